@@ -1,0 +1,30 @@
+# make run  : install what is missing, build, start the simulator (ARGS="-X -T 5" passes options)
+# make test : install what is missing, build, run every test
+BUILD ?= build
+ARGS ?=
+JOBS ?= $(shell nproc)
+PACKAGES = g++ cmake make libx11-dev libgtest-dev xvfb xdotool x11-apps
+
+.PHONY: all setup build run test clean
+
+all: build
+
+setup:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; fi
+
+build: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/korvat $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

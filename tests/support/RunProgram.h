@@ -1,0 +1,20 @@
+// Runs a program to its end and collects what it wrote, for black-box tests.
+#pragma once
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string out;   // standard output
+    std::string err;   // standard error
+    int status = -1;   // exit status, or -1 when killed (timeout or signal)
+    bool timedOut = false;
+};
+
+// argv[0] is the program's path. The program is killed after timeoutSeconds.
+RunResult runProgram(const std::vector<std::string>& argv, int timeoutSeconds = 20);
+
+// A test circuit's binary: CIRCUIT_DIR/tc_<name>.
+std::string circuitPath(const std::string& name);
+
+// The text split into lines (a final line end ends the last line, it adds none).
+std::vector<std::string> splitLines(const std::string& text);
