@@ -1,0 +1,14 @@
+// The display state: created after the event queue, deleted first.
+#include "Ph5.h"
+
+PhaseFive::PhaseFive()
+    : windexPointer(new Windex("Korvat v20190215")), superProbeCollect(1), superProbeSelect(0),
+      newWindowingMode(1), currentGraphicDisplayLevel(1), interconnectFlag(1), labelGateFlag(1),
+      drawComponentLeadsFlag(1), labelLinesFlag(0), tilesLaidOut(0)
+{
+}
+
+PhaseFive::~PhaseFive()
+{
+    delete windexPointer;
+}

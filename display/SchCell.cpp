@@ -1,0 +1,192 @@
+// The tree of grids: entering designations and narrowing a rectangle to the
+// cell a designation names.
+#include <cstring>
+#include <iostream>
+#include "SchCell.h"
+
+SchematicCell::SchematicCell()
+    : name(nullptr), min_v_label(0), min_h_label(0), max_v_label(0), max_h_label(0),
+      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr)
+{
+}
+
+static char* copyText(const char* s, size_t n)
+{
+    char* t = new char[n + 1];
+    std::memcpy(t, s, n);
+    t[n] = '\0';
+    return t;
+}
+
+// Row and column letters compare as signed 8-bit codes.
+static int code(char c) { return (signed char)c; }
+
+bool cellFieldValid(const char* f, int length)
+{
+    if (length == 2)
+        return true;
+    if (length == 5)
+        return code(f[3]) >= code(f[0]) && code(f[4]) >= code(f[1]);
+    return false;
+}
+
+void breakCell(char* s, char* r, char* c)
+{
+    r[0] = s[0];
+    c[0] = s[1];
+    if (s[2] != '\0') {
+        r[1] = s[3];
+        c[1] = s[4];
+    } else {
+        r[1] = r[0];
+        c[1] = c[0];
+    }
+}
+
+void firstCell(char* s, char* f)
+{
+    int i = 0;
+    while (i < 5 && s[i] != '\0' && s[i] != '.') {
+        f[i] = s[i];
+        i++;
+    }
+    f[i] = '\0';
+}
+
+BreakOutDesc breakOut(char* s)
+{
+    BreakOutDesc d{0, nullptr};
+    if (*s == '\0') {
+        std::cerr << "Screen_cell string has zero length.\n";
+        return d;
+    }
+    const char* fieldStart = s;
+    for (const char* p = s;; p++) {
+        if (*p != '.' && *p != '\0')
+            continue;
+        size_t n = size_t(p - fieldStart);
+        if (n == 0) {
+            std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
+        } else {
+            char** grown = new char*[d.nr + 1];
+            for (int i = 0; i < d.nr; i++)
+                grown[i] = d.ptr[i];
+            grown[d.nr] = copyText(fieldStart, n);
+            delete[] d.ptr;
+            d.ptr = grown;
+            d.nr++;
+        }
+        if (*p == '\0')
+            break;
+        fieldStart = p + 1;
+    }
+    return d;
+}
+
+void updateLevelHeading(SchematicCell* ptr, char* s)
+{
+    char r[2], c[2];
+    breakCell(s, r, c);
+    if (ptr->nr_h_cells == 0) {
+        ptr->min_v_label = r[0];
+        ptr->max_v_label = r[1];
+        ptr->min_h_label = c[0];
+        ptr->max_h_label = c[1];
+        ptr->nr_of_subspaces = 0;
+        ptr->ptr = nullptr;
+    } else {
+        if (code(r[0]) < code(ptr->min_v_label))
+            ptr->min_v_label = r[0];
+        if (code(r[1]) > code(ptr->max_v_label))
+            ptr->max_v_label = r[1];
+        if (code(c[0]) < code(ptr->min_h_label))
+            ptr->min_h_label = c[0];
+        if (code(c[1]) > code(ptr->max_h_label))
+            ptr->max_h_label = c[1];
+    }
+    ptr->nr_v_cells = code(ptr->max_v_label) - code(ptr->min_v_label) + 1;
+    ptr->nr_h_cells = code(ptr->max_h_label) - code(ptr->min_h_label) + 1;
+}
+
+void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
+{
+    SchematicCell* sub = nullptr;
+    for (int i = 0; i < ptr->nr_of_subspaces && !sub; i++)
+        if (std::strcmp(ptr->ptr[i].name, sa) == 0)
+            sub = &ptr->ptr[i];
+    if (!sub) {
+        SchematicCell* grown = new SchematicCell[ptr->nr_of_subspaces + 1];
+        for (int i = 0; i < ptr->nr_of_subspaces; i++)
+            grown[i] = ptr->ptr[i];
+        delete[] ptr->ptr;
+        ptr->ptr = grown;
+        sub = &grown[ptr->nr_of_subspaces];
+        sub->name = copyText(sa, std::strlen(sa));
+        ptr->nr_of_subspaces++;
+    }
+    updateLevelHeading(sub, sb);
+    *next = sub;
+}
+
+void enterSchematicCell(SchematicCell* schematic, char* s)
+{
+    BreakOutDesc fields = breakOut(s);
+    // Fields from the first malformed one on are left out of the tree.
+    int usable = 0;
+    while (usable < fields.nr &&
+           cellFieldValid(fields.ptr[usable], int(std::strlen(fields.ptr[usable]))))
+        usable++;
+    if (usable < fields.nr)
+        std::cerr << "Malformed field in schematic cell designation: " << s << std::endl;
+    SchematicCell* level = schematic;
+    for (int k = 0; k < usable; k++) {
+        updateLevelHeading(level, fields.ptr[k]);
+        if (k + 1 < usable)
+            getSubCell(level, fields.ptr[k], fields.ptr[k + 1], &level);
+    }
+    for (int k = 0; k < fields.nr; k++)
+        delete[] fields.ptr[k];
+    delete[] fields.ptr;
+}
+
+void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h)
+{
+    for (;;) {
+        // Empty fields are skipped, as the tree skipped them.
+        while (*s == '.')
+            s++;
+        int length = int(std::strcspn(s, "."));
+        if (length == 0 || !cellFieldValid(s, length) || p->nr_h_cells == 0)
+            return;
+        char f[6];
+        firstCell(s, f);
+        char r[2], c[2];
+        breakCell(f, r, c);
+        int ox = *x, oy = *y, ow = *w, oh = *h;
+        *x = int(float(code(c[0]) - code(p->min_h_label)) * float(ow) / float(p->nr_h_cells) +
+                 float(ox));
+        *y = int(float(code(r[0]) - code(p->min_v_label)) * float(oh) / float(p->nr_v_cells) +
+                 float(oy));
+        *w = int(float(code(c[1]) - code(c[0]) + 1) * float(ow) / float(p->nr_h_cells));
+        *h = int(float(code(r[1]) - code(r[0]) + 1) * float(oh) / float(p->nr_v_cells));
+        if (s[length] == '\0')
+            return;
+        SchematicCell* sub = nullptr;
+        for (int i = 0; i < p->nr_of_subspaces && !sub; i++)
+            if (std::strcmp(p->ptr[i].name, f) == 0)
+                sub = &p->ptr[i];
+        if (!sub)
+            return;
+        p = sub;
+        s += length + 1;
+    }
+}
+
+void dumpSchematicCell(SchematicCell*) {}
+
+void dumpSchematicLevel(SchematicCell* p)
+{
+    dumpSchematicCell(p);
+    for (int i = 0; i < p->nr_of_subspaces; i++)
+        dumpSchematicLevel(&p->ptr[i]);
+}

@@ -1,0 +1,20 @@
+// Connection-tab list.
+#include "Tab.h"
+
+TabList::TabList() : start(nullptr) {}
+
+TabList::~TabList() { clear(); }
+
+void TabList::addTab(int cmp, int signalIndex, int xc, int yc)
+{
+    start = new Tab{start, cmp, signalIndex, xc, yc};
+}
+
+void TabList::clear()
+{
+    while (start) {
+        Tab* next = start->link;
+        delete start;
+        start = next;
+    }
+}

@@ -1,0 +1,562 @@
+// The window: opening and closing, colours, the view and the drawing
+// primitives. Every primitive scales through the view, then keeps what it
+// sends inside X's 16-bit coordinates by clipping to a band just around the
+// window.
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include "Window.h"
+#include "cmdLine.h"
+#include "RunTime.h"
+
+GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
+Colormap colormap1;
+XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
+unsigned long foreground1;
+char bar_color_ONE[8] = "#008000";
+char bar_color_ZERO[8] = "#F0FFF0";
+char bar_color_UNINITIALIZED[8] = "#FFFFFF";
+char bar_color_XXX[8] = "#FF8C00";
+char bar_color_HIZ[8] = "#FFEBCD";
+
+int Windex::cursor_shape[10] = {2, 52, 134, 116, 136, 108, 108, 12, 116, 14};
+
+namespace {
+
+const int planeEnd = 16777215;
+// View and sub-window edges stay within +-viewLimit, so that every
+// difference of two edges fits an int.
+const int viewLimit = (1 << 30) - 1;
+// Drawing is clipped to the window plus this margin on every side, so
+// clipped outlines put their false edges out of sight.
+const long long clipMargin = 16;
+// Text origins may lie this far left of or above the window.
+const long long textReach = 4096;
+const long long farAway = 1LL << 60;
+
+int clampView(float f)
+{
+    if (!(f > float(-viewLimit)))
+        return -viewLimit;
+    if (f >= float(viewLimit))
+        return viewLimit;
+    return int(f);
+}
+
+// Truncation toward zero, bounded so that sums of a few values cannot overflow.
+long long truncBounded(double d)
+{
+    if (!(d > double(-farAway)))
+        return -farAway;
+    if (d >= double(farAway))
+        return farAway;
+    return (long long)d;
+}
+
+int clampInt(float f)
+{
+    if (!(f > float(INT_MIN)))
+        return INT_MIN;
+    if (f >= 2147483648.0f)
+        return INT_MAX;
+    return int(f);
+}
+
+// The 16-bit channel value of a colour component (only its low 16 bits of
+// component * 256 count).
+unsigned short channel(int component)
+{
+    return (unsigned short)(((unsigned)component * 256u) & 0xFFFFu);
+}
+
+bool allocColor(Display* d, Colormap cm, int r, int g, int b, unsigned long& pixel)
+{
+    XColor c;
+    std::memset(&c, 0, sizeof c);
+    c.red = channel(r);
+    c.green = channel(g);
+    c.blue = channel(b);
+    c.flags = DoRed | DoGreen | DoBlue;
+    if (!XAllocColor(d, cm, &c))
+        return false;
+    pixel = c.pixel;
+    return true;
+}
+
+[[noreturn]] void colorFailure(const char* what)
+{
+    std::cerr << "Can't Alloc " << what << " Pixel\n" << std::endl;
+    std::exit(255);
+}
+
+// Clips [a, b] to [lo, hi]; false when nothing is left.
+bool clipSpan(long long& a, long long& b, long long lo, long long hi)
+{
+    if (a < lo)
+        a = lo;
+    if (b > hi)
+        b = hi;
+    return a <= b;
+}
+
+// Liang-Barsky: clips the segment to the box; false when it misses it.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hiX,
+                 double hiY)
+{
+    double t0 = 0.0, t1 = 1.0;
+    double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - lo, hiX - x0, y0 - lo, hiY - y0};
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1)
+                return false;
+            if (t > t0)
+                t0 = t;
+        } else {
+            if (t < t0)
+                return false;
+            if (t < t1)
+                t1 = t;
+        }
+    }
+    double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    double nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+} // namespace
+
+int catchError(Display*, XErrorEvent*)
+{
+    done = 1;
+    return 0;
+}
+
+int catchIOError(Display*)
+{
+    done = 1;
+    return 0;
+}
+
+Windex::Windex(const char* labelString)
+    : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0),
+      subwin(0), cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0),
+      viewXe(planeEnd), viewYe(planeEnd), subWinXs(0), subWinYs(0), subWinXe(0),
+      subWinYe(0), numClips(0), madeCursors{}
+{
+    std::memset(&hint, 0, sizeof hint);
+    std::memset(&event, 0, sizeof event);
+    std::memset(clips, 0, sizeof clips);
+    char windowName[100];
+    std::snprintf(windowName, sizeof windowName, "%s%s", labelString, WindowLabelString);
+
+    XSetErrorHandler(catchError);
+    XSetIOErrorHandler(catchIOError);
+    // Headless the view still has the default window's size, so that -z
+    // computes on defined values.
+    resetView();
+    setSubWin();
+    if (!useXDisplay)
+        return;
+    display = XOpenDisplay("");
+    if (!display) {
+        std::cerr << "Unable to open X Window" << std::endl;
+        return;
+    }
+    openWindow(windowName, labelString);
+}
+
+void Windex::openWindow(const char* windowName, const char* labelString)
+{
+    screen = DefaultScreen(display);
+    Colormap cm = DefaultColormap(display, screen);
+    if (red_bg || green_bg || blue_bg) {
+        if (!allocColor(display, cm, red_bg, green_bg, blue_bg, background))
+            colorFailure("background");
+    } else {
+        background = WhitePixel(display, screen);
+    }
+    if (red_fg || green_fg || blue_fg) {
+        if (!allocColor(display, cm, red_fg, green_fg, blue_fg, foreground))
+            colorFailure("foreground");
+    } else {
+        foreground = BlackPixel(display, screen);
+    }
+    unsigned long subPixel = 0;
+    bool subOk = (red_sw || green_sw || blue_sw)
+                     ? allocColor(display, cm, red_sw, green_sw, blue_sw, subPixel)
+                     : allocColor(display, cm, 255, 0, 0, subPixel);
+    if (!subOk)
+        colorFailure("subwindow");
+    subwin = subPixel ^ background;
+
+    int gx = 0, gy = 0, gw = 0, gh = 0;
+    int mask = XGeometry(display, screen, XW_geometry, "1025x825+100+25", 5, 1, 1, 0, 0,
+                         &gx, &gy, &gw, &gh);
+    // A zero size would make the window request fail; X takes at most 32767.
+    if (gw < 1 || gw > 32767)
+        gw = 1025;
+    if (gh < 1 || gh > 32767)
+        gh = 825;
+    hint.x = gx;
+    hint.y = gy;
+    hint.width = gw;
+    hint.height = gh;
+    // XNegative and YNegative share their bits with PMinSize and PMaxSize,
+    // whose fields are not set here.
+    hint.flags = mask & ~(XNegative | YNegative);
+    if (hint.flags == 0)
+        hint.flags = PPosition | PSize;
+
+    window = XCreateSimpleWindow(display, RootWindow(display, screen), hint.x, hint.y,
+                                 (unsigned)hint.width, (unsigned)hint.height, 5, foreground,
+                                 background);
+    setCursor(0);
+    XSetStandardProperties(display, window, windowName, labelString, None, nullptr, 0, &hint);
+
+    gc = XCreateGC(display, window, 0, nullptr);
+    numClips = 0;
+    XSetBackground(display, gc, background);
+    XSetForeground(display, gc, foreground);
+    XSetFunction(display, gc, GXcopy);
+
+    gc_ONE = XCreateGC(display, window, 0, nullptr);
+    gc_ZERO = XCreateGC(display, window, 0, nullptr);
+    gc_UNINITIALIZED = XCreateGC(display, window, 0, nullptr);
+    gc_XXX = XCreateGC(display, window, 0, nullptr);
+    gc_HIZ = XCreateGC(display, window, 0, nullptr);
+    gc_BOLD = XCreateGC(display, window, 0, nullptr);
+    XSetBackground(display, gc_BOLD, background);
+    XSetForeground(display, gc_BOLD, foreground);
+    XSetFunction(display, gc_BOLD, GXcopy);
+    XSetLineAttributes(display, gc_BOLD, 2, LineSolid, CapButt, JoinBevel);
+
+    colormap1 = DefaultColormap(display, screen);
+    struct ValueColor {
+        const char* spec;
+        XColor* color;
+        GC gc;
+    } const valueColors[5] = {
+        {bar_color_ONE, &color_ONE, gc_ONE},
+        {bar_color_ZERO, &color_ZERO, gc_ZERO},
+        {bar_color_UNINITIALIZED, &color_UNINITIALIZED, gc_UNINITIALIZED},
+        {bar_color_XXX, &color_XXX, gc_XXX},
+        {bar_color_HIZ, &color_HIZ, gc_HIZ},
+    };
+    for (const ValueColor& v : valueColors) {
+        XParseColor(display, colormap1, v.spec, v.color);
+        XAllocColor(display, colormap1, v.color);
+        foreground1 = v.color->pixel;
+        XSetBackground(display, v.gc, background);
+        XSetForeground(display, v.gc, foreground1);
+        XSetFunction(display, v.gc, GXcopy);
+    }
+
+    XSelectInput(display, window,
+                 KeyPressMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask |
+                     ExposureMask | StructureNotifyMask);
+    XMapRaised(display, window);
+    resetView();
+    setSubWin();
+
+    // An X error (which sets done) ends the wait as well.
+    while (!done && !XCheckWindowEvent(display, window, ExposureMask, &event)) {
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes)) {
+        xPixels = attributes.width;
+        yPixels = attributes.height;
+    }
+}
+
+Windex::~Windex()
+{
+    if (!display)
+        return;
+    XFreeGC(display, gc);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+}
+
+float Windex::xScaleF(int x) const
+{
+    long long span = (long long)viewXe - viewXs;
+    if (span == 0)
+        return 0.0f;
+    return float(xPixels) * (float((long long)x - viewXs) / float(span));
+}
+
+float Windex::yScaleF(int y) const
+{
+    long long span = (long long)viewYe - viewYs;
+    if (span == 0)
+        return 0.0f;
+    return float(yPixels) * (float((long long)y - viewYs) / float(span));
+}
+
+float Windex::wScaleF(int w) const
+{
+    long long span = (long long)viewXe - viewXs;
+    if (span == 0)
+        return 0.0f;
+    return float(xPixels) * (float(w) / float(span));
+}
+
+float Windex::hScaleF(int h) const
+{
+    long long span = (long long)viewYe - viewYs;
+    if (span == 0)
+        return 0.0f;
+    return float(yPixels) * (float(h) / float(span));
+}
+
+int Windex::xScale(int x) { return clampInt(xScaleF(x)); }
+int Windex::yScale(int y) { return clampInt(yScaleF(y)); }
+int Windex::wScale(int w) { return clampInt(wScaleF(w)); }
+int Windex::hScale(int h) { return clampInt(hScaleF(h)); }
+
+void Windex::setView(int xs, int ys, int xe, int ye)
+{
+    if (xs == xe || ys == ye)
+        return;
+    viewXs = xs;
+    viewYs = ys;
+    viewXe = xe;
+    viewYe = ye;
+}
+
+void Windex::getView(int* xs, int* ys, int* xe, int* ye)
+{
+    *xs = viewXs;
+    *ys = viewYs;
+    *xe = viewXe;
+    *ye = viewYe;
+}
+
+void Windex::resetView()
+{
+    viewXs = 0;
+    viewYs = 0;
+    viewXe = planeEnd;
+    viewYe = planeEnd;
+}
+
+void Windex::showView()
+{
+    std::cerr << "View: " << viewXs << " " << viewYs << " " << viewXe << " " << viewYe
+              << std::endl;
+}
+
+void Windex::reviseView(int xa, int ya, int xb, int yb)
+{
+    if (xPixels == 0 || yPixels == 0)
+        return;
+    float spanX = float((long long)viewXe - viewXs);
+    float spanY = float((long long)viewYe - viewYs);
+    int nXs = clampView(float(viewXs) + spanX * float(xa) / float(xPixels));
+    int nYs = clampView(float(viewYs) + spanY * float(ya) / float(yPixels));
+    int nXe = clampView(float(viewXs) + spanX * float(xb) / float(xPixels));
+    int nYe = clampView(float(viewYs) + spanY * float(yb) / float(yPixels));
+    // A view without width or height would map everything onto one point.
+    if (nXs == nXe || nYs == nYe)
+        return;
+    viewXs = nXs;
+    viewYs = nYs;
+    viewXe = nXe;
+    viewYe = nYe;
+}
+
+void Windex::subWinToViewWin()
+{
+    setView(subWinXs, subWinYs, subWinXe, subWinYe);
+}
+
+void Windex::setSubWin()
+{
+    int a = int(((long long)viewXe - viewXs) >> 3);
+    int b = int(((long long)viewYe - viewYs) >> 3);
+    subWinXs = viewXs + 3 * a;
+    subWinXe = viewXs + 5 * a;
+    subWinYs = viewYs + 3 * b;
+    subWinYe = viewYs + 5 * b;
+}
+
+void Windex::drawSubWindow()
+{
+    if (!display)
+        return;
+    XSetLineAttributes(display, gc, 0, LineOnOffDash, CapRound, JoinRound);
+    XSetFunction(display, gc, GXxor);
+    XSetForeground(display, gc, subwin);
+    drawRectangle(subWinXs, subWinYs, subWinXe - subWinXs, subWinYe - subWinYs);
+    XSetLineAttributes(display, gc, 0, LineSolid, CapRound, JoinRound);
+    XSetFunction(display, gc, GXcopy);
+    XSetForeground(display, gc, foreground);
+}
+
+void Windex::setCursor(int which)
+{
+    if (!display || which < 0 || which > 9)
+        return;
+    if (!madeCursors[which]) {
+        // Codes that share a glyph share its cursor.
+        for (int i = 0; i < 10; i++)
+            if (madeCursors[i] && cursor_shape[i] == cursor_shape[which])
+                madeCursors[which] = madeCursors[i];
+        if (!madeCursors[which])
+            madeCursors[which] = XCreateFontCursor(display, (unsigned)cursor_shape[which]);
+    }
+    cursor = madeCursors[which];
+    XDefineCursor(display, window, cursor);
+}
+
+// The pixel box of a schematic rectangle, extents made positive and clipped
+// to the band around the window; false when nothing of it is left.
+bool Windex::pixelBox(int xs, int ys, int w, int h, bool emptyDraws, int box[4]) const
+{
+    long long x0 = truncBounded(xScaleF(xs));
+    long long y0 = truncBounded(yScaleF(ys));
+    long long bw = truncBounded(wScaleF(w));
+    long long bh = truncBounded(hScaleF(h));
+    if (!emptyDraws && (bw == 0 || bh == 0))
+        return false;
+    if (bw < 0) {
+        x0 += bw;
+        bw = -bw;
+    }
+    if (bh < 0) {
+        y0 += bh;
+        bh = -bh;
+    }
+    long long x1 = x0 + bw, y1 = y0 + bh;
+    if (!clipSpan(x0, x1, -clipMargin, xPixels + clipMargin) ||
+        !clipSpan(y0, y1, -clipMargin, yPixels + clipMargin))
+        return false;
+    box[0] = int(x0);
+    box[1] = int(y0);
+    box[2] = int(x1 - x0);
+    box[3] = int(y1 - y0);
+    return true;
+}
+
+void Windex::clear()
+{
+    if (display)
+        XClearArea(display, window, 0, 0, 0, 0, False);
+}
+
+void Windex::clearArea(int xs, int ys, int w, int h)
+{
+    int b[4];
+    // A zero width or height would clear to the window's edge.
+    if (display && pixelBox(xs, ys, w, h, false, b) && b[2] > 0 && b[3] > 0)
+        XClearArea(display, window, b[0], b[1], (unsigned)b[2], (unsigned)b[3], False);
+}
+
+void Windex::lineWith(GC g, int xs, int ys, int xe, int ye)
+{
+    if (!display)
+        return;
+    double x0 = double(truncBounded(xScaleF(xs))), y0 = double(truncBounded(yScaleF(ys)));
+    double x1 = double(truncBounded(xScaleF(xe))), y1 = double(truncBounded(yScaleF(ye)));
+    if (!clipSegment(x0, y0, x1, y1, double(-clipMargin), double(xPixels + clipMargin),
+                     double(yPixels + clipMargin)))
+        return;
+    XDrawLine(display, window, g, int(x0), int(y0), int(x1), int(y1));
+}
+
+void Windex::drawLine(int xs, int ys, int xe, int ye) { lineWith(gc, xs, ys, xe, ye); }
+
+void Windex::drawLine_BOLD(int xs, int ys, int xe, int ye) { lineWith(gc_BOLD, xs, ys, xe, ye); }
+
+void Windex::drawRectangle(int xs, int ys, int w, int h)
+{
+    int b[4];
+    if (display && pixelBox(xs, ys, w, h, true, b))
+        XDrawRectangle(display, window, gc, b[0], b[1], (unsigned)b[2], (unsigned)b[3]);
+}
+
+void Windex::arcWith(GC g, bool filled, int xs, int ys, int w, int h, int angle1, int angle2)
+{
+    if (!display)
+        return;
+    long long x0 = truncBounded(xScaleF(xs)), y0 = truncBounded(yScaleF(ys));
+    long long bw = truncBounded(wScaleF(w)), bh = truncBounded(hScaleF(h));
+    if (bw < 0) {
+        x0 += bw;
+        bw = -bw;
+    }
+    if (bh < 0) {
+        y0 += bh;
+        bh = -bh;
+    }
+    // An arc cannot be cut to the window without changing its shape: one
+    // that does not fit X's coordinates is left out.
+    if (x0 < SHRT_MIN || y0 < SHRT_MIN || x0 + bw > SHRT_MAX || y0 + bh > SHRT_MAX)
+        return;
+    if (filled)
+        XFillArc(display, window, g, int(x0), int(y0), (unsigned)bw, (unsigned)bh, angle1, angle2);
+    else
+        XDrawArc(display, window, g, int(x0), int(y0), (unsigned)bw, (unsigned)bh, angle1, angle2);
+}
+
+void Windex::drawCircle(int xs, int ys, int w, int h, int angle1, int angle2)
+{
+    arcWith(gc, false, xs, ys, w, h, angle1, angle2);
+}
+
+void Windex::drawFilledCircle(int xs, int ys, int w, int h, int angle1, int angle2)
+{
+    arcWith(gc_ZERO, true, xs, ys, w, h, angle1, angle2);
+}
+
+void Windex::fillBox(GC g, int xs, int ys, int w, int h)
+{
+    int b[4];
+    if (display && pixelBox(xs, ys, w, h, false, b) && b[2] > 0 && b[3] > 0)
+        XFillRectangle(display, window, g, b[0], b[1], (unsigned)b[2], (unsigned)b[3]);
+}
+
+void Windex::drawFilledRectangle(int xs, int ys, int w, int h) { fillBox(gc, xs, ys, w, h); }
+void Windex::drawFilledRectangle_ONE(int xs, int ys, int w, int h) { fillBox(gc_ONE, xs, ys, w, h); }
+void Windex::drawFilledRectangle_ZERO(int xs, int ys, int w, int h) { fillBox(gc_ZERO, xs, ys, w, h); }
+void Windex::drawFilledRectangle_UNINITIALIZED(int xs, int ys, int w, int h)
+{
+    fillBox(gc_UNINITIALIZED, xs, ys, w, h);
+}
+void Windex::drawFilledRectangle_XXX(int xs, int ys, int w, int h) { fillBox(gc_XXX, xs, ys, w, h); }
+void Windex::drawFilledRectangle_HIZ(int xs, int ys, int w, int h) { fillBox(gc_HIZ, xs, ys, w, h); }
+
+void Windex::drawText(int x, int y, const char* s)
+{
+    if (!display || !s)
+        return;
+    long long px = truncBounded(xScaleF(x)), py = truncBounded(yScaleF(y));
+    // Beyond these bounds no glyph of a short label can reach the window.
+    if (px < -textReach || px > xPixels + clipMargin || py < -clipMargin ||
+        py > yPixels + textReach)
+        return;
+    XDrawImageString(display, window, gc, int(px), int(py), s, int(std::strlen(s)));
+}
+
+void Windex::drawTimeAndQueue(unsigned long t, int q, int s)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "T=%lu Q=%d S=%d        ", t, q, s);
+    drawText(int(viewXs + ((long long)viewXe - viewXs) / 32),
+             int(viewYs + ((long long)viewYe - viewYs) / 32), text);
+}

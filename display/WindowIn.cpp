@@ -1,0 +1,116 @@
+// Reading the window: one pending X event turned into an event code and a
+// key or pointer word; exposures repaint here.
+#include <X11/XKBlib.h>
+#include "WindowIn.h"
+#include "Ph5.h"
+
+namespace {
+
+const unsigned long keysymF1 = 0xFFBE, keysymF35 = 0xFFE0;
+const unsigned long keysymHome = 0xFF50, keysymLeft = 0xFF51, keysymBlockEnd = 0xFF5F;
+const long everyEvent = (1L << 25) - 1;
+
+int clampField(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+} // namespace
+
+int keyEventCode(unsigned long keysym, const char* text, int textLength, int& keyChar)
+{
+    if (keysym >= keysymF1 && keysym <= keysymF35) {
+        keyChar = int(keysym - (keysymF1 - 1));
+        return evFunctionKey;
+    }
+    if (keysym >= keysymHome && keysym <= keysymBlockEnd) {
+        keyChar = int(keysym) - int(keysymLeft);
+        return evCursorKey;
+    }
+    if (textLength == 1) {
+        keyChar = (signed char)text[0];
+        return evCharacter;
+    }
+    return evNone;
+}
+
+int pointerWord(int button, int x, int y)
+{
+    // Out-of-range values would spill into the neighbouring fields.
+    unsigned b = unsigned(clampField(button, 127));
+    unsigned ux = unsigned(clampField(x, 4095));
+    unsigned uy = unsigned(clampField(y, 4095));
+    return int((b << 24) | (ux << 12) | uy);
+}
+
+int pointerButton(int word) { return int(unsigned(word) >> 24); }
+int pointerX(int word) { return (word >> 12) & 0xFFF; }
+int pointerY(int word) { return word & 0xFFF; }
+
+void Windex::checkEvent(int& eventType, int& keyChar)
+{
+    eventType = evNone;
+    if (!display)
+        return;
+    if (!XCheckWindowEvent(display, window, everyEvent, &event))
+        return;
+    switch (event.type) {
+    case KeyPress: {
+        KeySym keysym = XkbKeycodeToKeysym(display, KeyCode(event.xkey.keycode), 0, 0);
+        char text[25];
+        KeySym ignored;
+        int n = XLookupString(&event.xkey, text, sizeof text, &ignored, nullptr);
+        eventType = keyEventCode(keysym, text, n, keyChar);
+        break;
+    }
+    case ButtonPress:
+        eventType = evButtonPress;
+        keyChar = pointerWord(int(event.xbutton.button), event.xbutton.x, event.xbutton.y);
+        break;
+    case ButtonRelease:
+        eventType = evButtonRelease;
+        keyChar = pointerWord(int(event.xbutton.button), event.xbutton.x, event.xbutton.y);
+        break;
+    case MotionNotify:
+        eventType = evPointerMotion;
+        keyChar = pointerWord(0, event.xmotion.x, event.xmotion.y);
+        break;
+    case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        if (numClips < 16) {
+            clips[numClips].x = short(e.x);
+            clips[numClips].y = short(e.y);
+            clips[numClips].width = (unsigned short)e.width;
+            clips[numClips].height = (unsigned short)e.height;
+            numClips++;
+        }
+        if (e.count == 0 || numClips == 16) {
+            XSetClipRectangles(display, gc, 0, 0, clips, numClips, Unsorted);
+            phaseFive->drawSchematic();
+            if (phaseFive->newWindowingMode && phaseFive->interconnectFlag)
+                phaseFive->connect();
+            phaseFive->drawPanes();
+            drawSubWindow();
+            XSetClipMask(display, gc, None);
+            numClips = 0;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, window, &attributes)) {
+                xPixels = attributes.width;
+                yPixels = attributes.height;
+            }
+        }
+        repaint();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Windex::repaint()
+{
+    PhaseFive* p5 = phaseFive;
+    clear();
+    p5->drawSchematic();
+    if (p5->interconnectFlag)
+        p5->connect();
+    p5->drawPanes();
+    drawSubWindow();
+}

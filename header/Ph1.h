@@ -1,0 +1,122 @@
+// The netlist collection: the lists that the circuit code fills while it
+// builds, and the component description.
+#ifndef PH1_H
+#define PH1_H
+
+#include "Signal.h"
+
+typedef void (*functionPointer)(int cind);
+typedef void (*signalBlockEvaluatePointer)(int&, int, const SignalValue*, int,
+                                           SignalValue*);
+typedef void (*logicBlockEvaluatePointer)(int&, int, const int*, int, int*);
+
+union SecondaryEvaluatePointer {
+    signalBlockEvaluatePointer s;
+    logicBlockEvaluatePointer l;
+};
+
+class SignalNode {
+public:
+    SignalNode* ptr;
+    int signalSerialNumber;
+    char* name;
+    int constSignal;
+    SignalValue value;
+
+    void print() const;
+};
+
+class SwitchNode {
+public:
+    SwitchNode* ptr;
+    int componentNumber;
+    int signalSerialNumber;
+    int switchSerialNumber;
+    char keyChar;
+
+    void print() const;
+};
+
+class ComponentNode {
+public:
+    ComponentNode* ptr;
+    int componentIndex;
+    functionPointer logicEvaluate;
+    SecondaryEvaluatePointer secondaryEvaluate;
+    const int* iconArray;
+    functionPointer drawDynamic;
+    functionPointer xEventTriggered;
+    functionPointer heapQueueEventTriggered;
+    int outputOverloadable;
+    int selfActivating;
+    int graphicLevel;
+    char* graphicPosition;
+    char* decal;
+    int numberOfDataInputs;
+    int* dataInputs;
+    int numberOfControlInputs;
+    int* controlInputs;
+    int numberOfOutputs;
+    int* outputs;
+    int numberOfIntegerParameters;
+    int* integerParameters;
+    int numberOfByteParameters;
+    unsigned char* byteParameters;
+    int numberOfInternal32BitVariables;
+    int numberOfInternal16BitVariables;
+    int numberOfInternal8BitVariables;
+
+    void print() const;
+};
+
+class SignalList {
+public:
+    int numberOfSignals;
+    SignalNode* start;
+    SignalNode* end;
+
+    SignalList();
+    ~SignalList();
+    void add(int number, SignalValue sv, const char* name, int constSpec);
+    void print() const;
+};
+
+class SwitchList {
+public:
+    int numberOfSwitches;
+    SwitchNode* start;
+    SwitchNode* end;
+
+    SwitchList();
+    ~SwitchList();
+    void add(int serialNumber, char keyChar);
+    void print() const;
+};
+
+class ComponentList {
+public:
+    int numberOfComponents;
+    ComponentNode* start;
+    ComponentNode* end;
+
+    ComponentList();
+    ~ComponentList();
+    void add(ComponentNode* newComponent);
+    void print() const;
+};
+
+class PhaseOne {
+public:
+    SignalList signalList;
+    SwitchList switchList;
+    ComponentList componentList;
+    int fatalDiagnosticCount;
+
+    PhaseOne();
+    ~PhaseOne();
+    void listComponent(ComponentNode* componentNode);
+};
+
+extern PhaseOne* phaseOne;
+
+#endif

@@ -1,0 +1,71 @@
+// The frozen netlist: per-component and per-wire arrays.
+#ifndef PH2_H
+#define PH2_H
+
+#include <cstdint>
+#include "Ph1.h"
+
+// A component's rectangle in schematic coordinates, filled by the layout.
+class ScreenTile {
+public:
+    int x, y, w, h;
+    int numberOfPanes;
+    ScreenTile* panes;
+
+    ScreenTile();
+};
+
+class PhaseTwo {
+public:
+    int numberOfSignals;
+    int numberOfComponents;
+    int numberOfSwitches;
+    int maxGraphicDisplayLevel;
+
+    functionPointer* logicEvaluate;
+    SecondaryEvaluatePointer* secondaryEvaluate;
+    functionPointer* drawDynamic;
+    functionPointer* xEventTriggered;
+    functionPointer* heapQueueEventTriggered;
+    const int** iconArrays;
+    int* state;
+    ScreenTile* tile;
+    int* outputOverloadable;
+    int* selfActivating;
+    int* graphicLevel;
+    char** rcpos;
+    char** decal;
+    int* numberOfDataInputs;
+    int** dataInputs;
+    int* numberOfControlInputs;
+    int** controlInputs;
+    int* numberOfOutputs;
+    int** outputs;
+    int* numberOfPointerParameters;
+    void** pointerParameters;
+    int* numberOfNameParameters;
+    char** nameParameters;
+    int* numberOfIntegerParameters;
+    int** integerParameters;
+    int* numberOfByteParameters;
+    unsigned char** byteParameters;
+    int* numberOfInternal32BitVariables;
+    uint32_t** internal32BitVariables;
+    int* numberOfInternal16BitVariables;
+    uint16_t** internal16BitVariables;
+    int* numberOfInternal8BitVariables;
+    uint8_t** internal8BitVariables;
+    int (*activationsFromWindow)[3];   // {key character, component, wire}
+    SignalValue* signalInitializations;
+    char** signalNames;
+    int* constSignals;
+
+    PhaseTwo();
+    ~PhaseTwo();
+    void listsToArrays();
+    void dumpFromArrays() const;
+};
+
+extern PhaseTwo* phaseTwo;
+
+#endif

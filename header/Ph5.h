@@ -1,0 +1,44 @@
+// The display state of one run: the window, the tab and super-probe lists,
+// the drawing flags and the display level.
+#ifndef PH5_H
+#define PH5_H
+
+#include "Tab.h"
+#include "SupProbe.h"
+#include "SchCell.h"
+#include "Window.h"
+#include "Pane.h"
+#include "FandCOp.h"
+#include "WindowEv.h"
+
+class PhaseFive {
+public:
+    Windex* windexPointer;
+    TabList inTab;
+    TabList outTab;
+    SuperProbeList superProbeList;
+    int superProbeCollect;
+    int superProbeSelect;
+    int newWindowingMode;
+    int currentGraphicDisplayLevel;
+    int interconnectFlag;
+    int labelGateFlag;
+    int drawComponentLeadsFlag;
+    int labelLinesFlag;
+    int tilesLaidOut;           // set by componentTiling; nothing is drawn before
+
+    PhaseFive();
+    ~PhaseFive();
+    PhaseFive(const PhaseFive&) = delete;
+    PhaseFive& operator=(const PhaseFive&) = delete;
+
+    void componentTiling(SchematicCell* schematic);
+    void drawSchematic();
+    void connect();
+    void drawPanes();
+    void displaySuperProbes();
+};
+
+extern PhaseFive* phaseFive;
+
+#endif

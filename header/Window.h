@@ -1,0 +1,99 @@
+// The window object: the X connection, colours, graphics contexts, the view
+// that maps schematic coordinates onto pixels, the sub-window and the
+// drawing primitives. Without a display every primitive does nothing.
+#ifndef WINDOW_H
+#define WINDOW_H
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+class Windex {
+public:
+    Display* display;           // null when headless
+    Window window;
+    GC gc;
+    XSizeHints hint;
+    int screen;
+    unsigned long foreground;
+    unsigned long background;
+    unsigned long subwin;       // sub-window pixel XOR background
+    XEvent event;
+    static int cursor_shape[10];
+    Cursor cursor;
+    int xPixels, yPixels;
+    int viewXs, viewYs, viewXe, viewYe;
+    int subWinXs, subWinYs, subWinXe, subWinYe;
+    XRectangle clips[16];
+    int numClips;
+
+    explicit Windex(const char* labelString);
+    ~Windex();
+    Windex(const Windex&) = delete;
+    Windex& operator=(const Windex&) = delete;
+
+    // Schematic to pixels in the current view.
+    int xScale(int x);
+    int yScale(int y);
+    int wScale(int w);
+    int hScale(int h);
+
+    void setView(int xs, int ys, int xe, int ye);
+    void getView(int* xs, int* ys, int* xe, int* ye);
+    void resetView();
+    void showView();
+    void reviseView(int xa, int ya, int xb, int yb);
+    void subWinToViewWin();
+
+    void setSubWin();
+    void drawSubWindow();
+    void setCursor(int which);
+
+    void clear();
+    void clearArea(int xs, int ys, int w, int h);
+    void drawLine(int xs, int ys, int xe, int ye);
+    void drawLine_BOLD(int xs, int ys, int xe, int ye);
+    void drawRectangle(int xs, int ys, int w, int h);
+    void drawCircle(int xs, int ys, int w, int h, int angle1, int angle2);
+    void drawFilledRectangle(int xs, int ys, int w, int h);
+    void drawFilledRectangle_ONE(int xs, int ys, int w, int h);
+    void drawFilledRectangle_ZERO(int xs, int ys, int w, int h);
+    void drawFilledRectangle_UNINITIALIZED(int xs, int ys, int w, int h);
+    void drawFilledRectangle_XXX(int xs, int ys, int w, int h);
+    void drawFilledRectangle_HIZ(int xs, int ys, int w, int h);
+    void drawFilledCircle(int xs, int ys, int w, int h, int angle1, int angle2);
+    void drawText(int x, int y, const char* s);
+    void drawTimeAndQueue(unsigned long t, int q, int s);
+
+    void checkEvent(int& eventType, int& keyChar);
+    void repaint();
+    int pointInSubWindow(int x, int y);
+    void adjustSubWindow(int state, int xn, int yn, int xo, int yo);
+    void buttonPoint(int x, int y);
+
+private:
+    Cursor madeCursors[10];     // one font cursor per handle code, made on first use
+
+    float xScaleF(int x) const;
+    float yScaleF(int y) const;
+    float wScaleF(int w) const;
+    float hScaleF(int h) const;
+    bool pixelBox(int xs, int ys, int w, int h, bool emptyDraws, int box[4]) const;
+    void fillBox(GC g, int xs, int ys, int w, int h);
+    void lineWith(GC g, int xs, int ys, int xe, int ye);
+    void arcWith(GC g, bool filled, int xs, int ys, int w, int h, int angle1, int angle2);
+    void openWindow(const char* windowName, const char* labelString);
+};
+
+// Fills in the colour of one logic value, and the 2-pixel line context.
+extern GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
+extern Colormap colormap1;
+extern XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
+extern unsigned long foreground1;
+extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8],
+    bar_color_XXX[8], bar_color_HIZ[8];
+
+// X error handlers: both end the run.
+int catchError(Display* display, XErrorEvent* error);
+int catchIOError(Display* display);
+
+#endif

@@ -1,0 +1,18 @@
+// The run loop's window poll: one pending event taken and dispatched.
+#ifndef WINDOWEV_H
+#define WINDOWEV_H
+
+// Mouse state: the handle picked up, the last drag position, the first
+// corner of a classic-mode zoom.
+extern int panState;
+extern int lastPanX, lastPanY;
+extern int viewXlast, viewYlast;
+
+// Handles at most one pending event: 0 when there was none (or it gave no
+// key, button or pointer input), else 1.
+int anyWindowEvents();
+
+// Dispatches one event code and its word, as anyWindowEvents does.
+int handleWindowEvent(int eventType, int keyChar);
+
+#endif

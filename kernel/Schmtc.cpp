@@ -1,0 +1,71 @@
+// Schematic designations. A designation owns copies of its texts.
+#include <cstring>
+#include "Schmtc.h"
+
+namespace {
+
+char* copyText(const char* s)
+{
+    if (!s)
+        return nullptr;
+    char* t = new char[std::strlen(s) + 1];
+    std::strcpy(t, s);
+    return t;
+}
+
+char* joinTexts(const char* a, const char* separator, const char* b)
+{
+    size_t la = std::strlen(a), ls = std::strlen(separator), lb = std::strlen(b);
+    char* t = new char[la + ls + lb + 1];
+    std::memcpy(t, a, la);
+    std::memcpy(t + la, separator, ls);
+    std::memcpy(t + la + ls, b, lb + 1);
+    return t;
+}
+
+}
+
+SD::SD(const char* pos, const char* thisDecal)
+    : graphicLevel(1), graphicPosition(copyText(pos)), decal(copyText(thisDecal))
+{
+}
+
+// A label on a module reaches everything inside it, the instance's own
+// label appended.
+SD::SD(const SD& sd, const char* pos, const char* thisDecal)
+    : graphicLevel(sd.graphicLevel + 1),
+      graphicPosition(joinTexts(sd.graphicPosition, ".", pos)),
+      decal(nullptr)
+{
+    if (sd.decal && thisDecal)
+        decal = joinTexts(sd.decal, "", thisDecal);
+    else if (sd.decal)
+        decal = copyText(sd.decal);
+    else
+        decal = copyText(thisDecal);
+}
+
+SD::SD() : graphicLevel(0), graphicPosition(nullptr), decal(nullptr) {}
+
+SD::SD(const SD& sd)
+    : graphicLevel(sd.graphicLevel), graphicPosition(copyText(sd.graphicPosition)),
+      decal(copyText(sd.decal))
+{
+}
+
+SD::~SD()
+{
+    delete[] graphicPosition;
+    delete[] decal;
+    graphicPosition = nullptr;
+    decal = nullptr;
+}
+
+SD SD::operator,(const char* thisDecal) const
+{
+    SD result;
+    result.graphicLevel = graphicLevel;
+    result.graphicPosition = copyText(graphicPosition);
+    result.decal = copyText(thisDecal);
+    return result;
+}

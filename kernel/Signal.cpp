@@ -1,0 +1,228 @@
+// Signal bundles: constructors create netlist wires, operators regroup them.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <string>
+#include "Signal.h"
+#include "Ph1.h"
+
+namespace {
+
+// Names made for operator results. A bundle never releases its name, so
+// they are chained from here and stay reachable until the program ends.
+struct MadeName {
+    MadeName* next;
+};
+MadeName* madeNames = nullptr;
+
+const char* makeName(const std::string& text)
+{
+    void* block = ::operator new(sizeof(MadeName) + text.size() + 1);
+    MadeName* made = new (block) MadeName{madeNames};
+    madeNames = made;
+    char* name = reinterpret_cast<char*>(made + 1);
+    std::memcpy(name, text.c_str(), text.size() + 1);
+    return name;
+}
+
+void needCollection()
+{
+    if (!phaseOne)
+        phaseOne = new PhaseOne;
+}
+
+// A new wire under the given name; returns its number.
+int newWire(SignalValue value, const char* name, int constFlag)
+{
+    SignalList& list = phaseOne->signalList;
+    int number = list.numberOfSignals;
+    list.add(number, value, name, constFlag);
+    ++list.numberOfSignals;
+    return number;
+}
+
+std::string indexed(const char* name, int i)
+{
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+}
+
+// Zero and One are wires 0 and 1: they are built before every other global.
+Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
+Signal One __attribute__((init_priority(101))) (1, 1u, "One");
+
+Signal::Signal(unsigned nr, const char* name)
+    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(0), nameTag(name)
+{
+    needCollection();
+    if (nr == 0)
+        return;
+    serialNumber = new int[nr];
+    for (int i = 0; i < length; ++i)
+        serialNumber[i] = newWire(UNINITIALIZED, indexed(name, i).c_str(), 0);
+}
+
+Signal::Signal(unsigned nr, unsigned setMask, const char* name)
+    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(1), nameTag(name)
+{
+    needCollection();
+    if (nr == 0)
+        return;
+    serialNumber = new int[nr];
+    for (int i = 0; i < length; ++i) {
+        // The mask has 32 bits; bits above it are ZERO.
+        bool set = i < 32 && ((setMask >> i) & 1u);
+        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(name, i).c_str(), 1);
+    }
+}
+
+Signal::Signal(unsigned nr, SignalValue initValue, int constValue, const char* name)
+    : length(static_cast<int>(nr)), serialNumber(nullptr),
+      constSignal(constValue ? 1 : 0), nameTag(name ? name : "Annon")
+{
+    needCollection();
+    if (nr == 0)
+        return;
+    serialNumber = new int[nr];
+    for (int i = 0; i < length; ++i) {
+        std::string wireName = name ? indexed(name, i) : std::string("Annon");
+        serialNumber[i] = newWire(initValue, wireName.c_str(), constValue);
+    }
+}
+
+Signal::Signal(const Signal& sig)
+    : length(sig.length), serialNumber(nullptr), constSignal(sig.constSignal),
+      nameTag(makeName(sig.nameTag))
+{
+    if (length > 0) {
+        serialNumber = new int[length];
+        std::memcpy(serialNumber, sig.serialNumber, sizeof(int) * length);
+    }
+}
+
+Signal::~Signal()
+{
+    delete[] serialNumber;
+    serialNumber = nullptr;
+    nameTag = "DELETED";
+}
+
+Signal Signal::operator[](int sub) const
+{
+    if (sub < 0 || sub >= length) {
+        std::cerr << "Signal :: operator[] subscript out of range--" << std::endl;
+        std::cerr << "  -- Signal = " << nameTag << " sub = " << sub << std::endl;
+        std::exit(1);
+    }
+    Signal result(0, "UnNamed");
+    result.length = 1;
+    result.serialNumber = new int[1]{serialNumber[sub]};
+    result.constSignal = constSignal;
+    result.nameTag = length > 1 ? makeName(indexed(nameTag, sub)) : nameTag;
+    return result;
+}
+
+Signal Signal::sub(int start, int end) const
+{
+    Signal result(0, "UnNamed");
+    if (start < 0 || start >= length || end < 0 || end >= length) {
+        std::cerr << "Signal member sub(int,int)--bad range: " << start << "," << end
+                  << std::endl;
+        std::cerr << "Source length = " << length << std::endl;
+        return result;
+    }
+    int step = start >= end ? 1 : -1;
+    result.length = (start - end) * step + 1;
+    result.serialNumber = new int[result.length];
+    for (int i = 0; i < result.length; ++i)
+        result.serialNumber[i] = serialNumber[end + i * step];
+    result.constSignal = constSignal;
+    result.nameTag = makeName(nameTag);
+    return result;
+}
+
+Signal Signal::operator,(const Signal& siga) const
+{
+    Signal result(0, "UnNamed");
+    result.length = length + siga.length;
+    if (result.length > 0) {
+        result.serialNumber = new int[result.length];
+        for (int i = 0; i < siga.length; ++i)
+            result.serialNumber[i] = siga.serialNumber[i];
+        for (int i = 0; i < length; ++i)
+            result.serialNumber[siga.length + i] = serialNumber[i];
+    }
+    result.constSignal = constSignal;
+    result.nameTag = makeName(std::string(nameTag) + "," + siga.nameTag);
+    return result;
+}
+
+Signal Signal::operator-(const Signal& sig) const
+{
+    if (length != 1 || sig.length != 1) {
+        std::cerr << "Error--operator - arguments are not length = 1." << std::endl;
+        std::exit(1);
+    }
+    int a = serialNumber[0];
+    int b = sig.serialNumber[0];
+    int step = a >= b ? 1 : -1;
+    Signal result(0, "UnNamed");
+    result.length = (a - b) * step + 1;
+    result.serialNumber = new int[result.length];
+    for (int i = 0; i < result.length; ++i)
+        result.serialNumber[i] = b + i * step;
+    result.constSignal = constSignal;
+    result.nameTag = makeName(nameTag);
+    return result;
+}
+
+Signal operator*(int reps, const Signal& siga)
+{
+    Signal result(0, "UnNamed");
+    int64_t total = static_cast<int64_t>(reps) * siga.length;
+    // A negative or oversized count gives the empty bundle.
+    if (reps < 0 || total > INT32_MAX)
+        total = 0;
+    result.length = static_cast<int>(total);
+    if (result.length > 0) {
+        result.serialNumber = new int[result.length];
+        for (int p = 0; p < result.length; ++p)
+            result.serialNumber[p] = siga.serialNumber[p % siga.length];
+    }
+    result.constSignal = siga.constSignal;
+    result.nameTag = makeName(siga.nameTag);
+    return result;
+}
+
+Signal Signal::operator=(const Signal& sig) const
+{
+    std::cerr << "Assignment from SignalName = " << sig.nameTag << " to Signal Name = "
+              << nameTag << " not implemented." << std::endl;
+    std::cerr << "  Try to use initialization instead -- or talk to the Prof." << std::endl;
+    return Signal(0, "UnNamed");
+}
+
+void Signal::print() const
+{
+    std::cerr << "Signal.print() this=" << static_cast<const void*>(this)
+              << " nameTag=" << nameTag << " constSignal=" << constSignal
+              << " length=" << length << ", numbered:\n     ";
+    for (int i = length - 1; i >= 0; --i)
+        std::cerr << serialNumber[i] << " ";
+    std::cerr << std::endl;
+}
+
+void saySignalValue(SignalValue sv)
+{
+    switch (sv) {
+    case ZERO: std::cerr << "ZERO"; break;
+    case UNINITIALIZED: std::cerr << "UNINITIALIZED"; break;
+    case XXX: std::cerr << "XXX"; break;
+    case HIZ: std::cerr << "HIZ"; break;
+    case ONE: std::cerr << "ONE"; break;
+    default: std::cerr << "NOT A SIGNAL"; break;
+    }
+}

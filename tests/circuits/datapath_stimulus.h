@@ -1,0 +1,68 @@
+// Inputs of the datapath test circuits: each bit of an input bundle is held
+// by top-level sources and gates at values taken from the -u flags.
+#pragma once
+#include "Schmtc.h"
+#include "Signal.h"
+#include "cmdLine.h"
+
+namespace stimulus {
+
+// -u flag k, or 0 when it was not given.
+inline unsigned flag(int k) {
+    return userRunTimeFlag[k] < 0 ? 0u : static_cast<unsigned>(userRunTimeFlag[k]);
+}
+
+// What an input carries: bit k is bit k of `before` until t1, of `between`
+// until t2 and of `after` from then on; `xxx` bits are XXX and `hiz` bits HIZ
+// throughout, `open` bits have no driver and stay UNINITIALIZED.
+struct Waveform {
+    unsigned before = 0, between = 0, after = 0;
+    unsigned xxx = 0, hiz = 0, open = 0;
+};
+
+inline Waveform constant(unsigned value, unsigned xxx = 0, unsigned hiz = 0) {
+    Waveform w;
+    w.before = w.between = w.after = value;
+    w.xxx = xxx;
+    w.hiz = hiz;
+    return w;
+}
+
+inline const Signal& level(unsigned word, int k) { return (word >> k & 1u) ? One : Zero; }
+
+// A PowerOn puts out init and, `time` units into the run, its complement.
+inline void drive(const char* cell, const Signal& in, const Waveform& w, int t1, int t2) {
+    const SD sd(cell, nullptr);
+    for (int k = in.length - 1; k >= 0; --k) {
+        const bool v0 = w.before >> k & 1u, v1 = w.between >> k & 1u, v2 = w.after >> k & 1u;
+        if (w.open >> k & 1u) continue;
+        if (w.xxx >> k & 1u) {
+            // A flip-flop that is never clocked shows XXX.
+            Dff(sd, (Zero, Zero, Zero, Zero), in[k]);
+        } else if (w.hiz >> k & 1u) {
+            Tsb(sd, Zero, Zero, in[k]);
+        } else if (v0 == v1 && v1 == v2) {
+            Or(sd, level(w.before, k), in[k]);
+        } else if (v0 == v1) {
+            PowerOn(sd, in[k], t2, level(w.before, k));
+        } else if (v1 == v2) {
+            PowerOn(sd, in[k], t1, level(w.before, k));
+        } else {
+            // A pulse: one source leaves v0 at t1, the other returns to it at t2.
+            Signal first(1, "first"), second(1, "second");
+            PowerOn(sd, first, t1, level(w.before, k));
+            PowerOn(sd, second, t2, level(w.between, k));
+            if (v0)
+                Or(sd, (first, second), in[k]);
+            else
+                And(sd, (first, second), in[k]);
+        }
+    }
+}
+
+// One-bit probes over every bit of `out`, labelled by the bits' names.
+inline void probe(const char* cell, const Signal& out) {
+    Probe(SD(cell, nullptr), out, "", 0, nullptr);
+}
+
+}
