@@ -46,6 +46,8 @@ const AluCase aluCases[] = {
     {"add with an XXX bit", 0x0001, 0x0002, 0, 0x0001, 0, 0, 0, 0, "0000000000000XX0", '0', 'X'},
 };
 
+void PrintTo(const AluCase& t, std::ostream* os) { *os << t.what; }
+
 class AluTable : public ::testing::TestWithParam<AluCase> {};
 
 TEST_P(AluTable, ResultAndFlags) {
@@ -60,12 +62,15 @@ TEST_P(AluTable, ResultAndFlags) {
     EXPECT_EQ(bit(probes, "Z"), t.Z) << t.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AluTable, ::testing::ValuesIn(aluCases));
+INSTANTIATE_TEST_SUITE_P(Cases, AluTable, ::testing::ValuesIn(aluCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 struct Plus1Case {
     unsigned in, inXxx;
     std::string out;
 };
+
+void PrintTo(const Plus1Case& t, std::ostream* os) { *os << bits(t.in, 16); }
 
 class Plus1Table : public ::testing::TestWithParam<Plus1Case> {};
 
@@ -85,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Plus1Case{0xFFFF, 0, bits(0x0000, 16)},
                       // Bit 0 XXX: its sum and carry are XXX; bit 1 (0 + 0 + XXX) sums
                       // to XXX and carries ZERO, since two of its inputs are ZERO.
-                      Plus1Case{0x0000, 0x0001, "00000000000000XX"}));
+                      Plus1Case{0x0000, 0x0001, "00000000000000XX"}),
+    [](const auto& info) {
+        return "in_" + bits(info.param.in, 16) + "_xxx_" + bits(info.param.inXxx, 16);
+    });
 
 // Every combination of carry in, a and b (n = cin a b as three bits).
 TEST(DatapathSlices, AdderSubtracterAndAluSliceTruthTables) {

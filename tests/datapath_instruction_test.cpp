@@ -35,6 +35,8 @@ const DecoderCase decoderCases[] = {
     {"operation bit 8 XXX, load", 0x4000, 0x0100, "010000000"},
 };
 
+void PrintTo(const DecoderCase& t, std::ostream* os) { *os << t.what; }
+
 class DecoderTable : public ::testing::TestWithParam<DecoderCase> {};
 
 TEST_P(DecoderTable, Outputs) {
@@ -49,7 +51,8 @@ TEST_P(DecoderTable, Outputs) {
     EXPECT_EQ(got, t.outputs) << t.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecoderTable, ::testing::ValuesIn(decoderCases));
+INSTANTIATE_TEST_SUITE_P(Cases, DecoderTable, ::testing::ValuesIn(decoderCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 enum : unsigned { branch = 1, setlo = 2, hilo = 4, immediate = 8 };
 const unsigned PC1 = 0x1111, A = 0x2222, D = 0x3333, B = 0x4444, IR1 = 0x5555;
@@ -75,6 +78,8 @@ const SelectorCase selectorCases[] = {
     {"branch XXX", 0, branch, std::string(16, 'X'), std::string(16, 'X')},
 };
 
+void PrintTo(const SelectorCase& t, std::ostream* os) { *os << t.what; }
+
 class SelectorTable : public ::testing::TestWithParam<SelectorCase> {};
 
 TEST_P(SelectorTable, Operands) {
@@ -88,7 +93,8 @@ TEST_P(SelectorTable, Operands) {
     EXPECT_EQ(word(p, "out2", 16), t.out2) << t.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SelectorTable, ::testing::ValuesIn(selectorCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SelectorTable, ::testing::ValuesIn(selectorCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 // The circuit's clock is ONE from 119, 337, 555, 773 until ZERO again at 178,
 // 396, 614, 832; reset is ONE until 209 unless a case holds it.
@@ -125,6 +131,8 @@ const IrCase irCases[] = {
      bits(0x2222, 16)},
 };
 
+void PrintTo(const IrCase& t, std::ostream* os) { *os << t.what; }
+
 class IrTable : public ::testing::TestWithParam<IrCase> {};
 
 TEST_P(IrTable, Word) {
@@ -143,6 +151,7 @@ TEST_P(IrTable, Word) {
     EXPECT_EQ(word(lastProbeValues(r.err), "out", 16), t.out) << t.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IrTable, ::testing::ValuesIn(irCases));
+INSTANTIATE_TEST_SUITE_P(Cases, IrTable, ::testing::ValuesIn(irCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 }

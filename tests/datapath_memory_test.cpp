@@ -100,6 +100,14 @@ TEST(DatapathMemory, RamWriteThenReadBack) {
     EXPECT_EQ(m.run.out.find("Another Tsb"), std::string::npos) << m.run.out;
 }
 
+TEST(DatapathMemory, StoredXxxBitsReadAsHiz) {
+    Inputs in = writeAt(70, 70, 0x1234);
+    in.dataXxx = 0x000F;
+    MemoryRun m = run(in);
+    ASSERT_EQ(m.run.status, 0) << m.run.err;
+    EXPECT_EQ(m.dataOut(), "000100100011ZZZZ");
+}
+
 TEST(DatapathMemory, RamWordSixIsNotRomWordSix) {
     MemoryRun m = run(writeAt(70, 6, 0x1234));
     ASSERT_EQ(m.run.status, 0) << m.run.err;

@@ -1,6 +1,7 @@
 // Runs a datapath test circuit headless and reads back what its one-bit
 // probes reported last.
 #pragma once
+#include <cctype>
 #include <map>
 #include <regex>
 #include <string>
@@ -62,6 +63,13 @@ inline std::string word(const std::map<std::string, char>& probes, const std::st
 inline char bit(const std::map<std::string, char>& probes, const std::string& name) {
     auto it = probes.find(name);
     return it == probes.end() ? '?' : it->second;
+}
+
+// A test name made of a case's description: letters and digits, the rest '_'.
+inline std::string caseName(const std::string& what) {
+    std::string name;
+    for (char c : what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
 // The letters of a determinate value, top bit first.

@@ -1,5 +1,5 @@
-// The register file: reset, one rising clock edge at 309, and what each
-// register holds afterwards.
+// The links, and the register file through a reset and one rising clock edge
+// at 309.
 #include <gtest/gtest.h>
 
 #include "datapath_probes.h"
@@ -7,6 +7,15 @@
 using namespace datapath_test;
 
 namespace {
+
+// Each output bit follows its input bit, HIZ and XXX included.
+TEST(DatapathLinks, PassEveryValue) {
+    RunResult r = runCircuit("datapath_links", 500, {{0, 0xA5C2}, {1, 0x0F01}, {2, 0x3004}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto p = lastProbeValues(r.err);
+    EXPECT_EQ(word(p, "out16", 16), "10ZZXXXX1100001X");
+    EXPECT_EQ(word(p, "out3", 3), "Z1X");
+}
 
 enum LoadMode : unsigned { loadZero = 0, loadOne = 1, loadLate = 2 };
 enum ResetMode : unsigned { resetPulse = 0, resetHeld = 1, resetNever = 2 };
@@ -40,6 +49,8 @@ const RegistersCase registersCases[] = {
      resetPulse, 2, "ZZZZXXXX11111111", zero16},
 };
 
+void PrintTo(const RegistersCase& t, std::ostream* os) { *os << t.what; }
+
 class RegistersTable : public ::testing::TestWithParam<RegistersCase> {};
 
 TEST_P(RegistersTable, Contents) {
@@ -59,6 +70,7 @@ TEST_P(RegistersTable, Contents) {
             << t.what << ", register " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegistersTable, ::testing::ValuesIn(registersCases));
+INSTANTIATE_TEST_SUITE_P(Cases, RegistersTable, ::testing::ValuesIn(registersCases),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 }

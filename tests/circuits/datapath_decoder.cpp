@@ -1,4 +1,5 @@
-// The instruction decoder on a constant word. Flags (-u): 0 the word, 1 its XXX bits.
+// The instruction decoder on a constant word. Flags (-u): 0 the word, 1 its XXX
+// bits, which are ZERO until 500.
 #include <initializer_list>
 
 #include "Datapath.h"
@@ -12,7 +13,7 @@ void simnet() {
         immediate(1, "immediate");
     InstructionDecoder(SD("ca", nullptr), ir, alu, ld, st, branch, sethi, setlo, hilo, psr,
                        immediate);
-    drive("aa", ir, constant(flag(0), flag(1)), 0, 0);
+    drive("aa", ir, constant(flag(0), flag(1), 0, 500), 0, 0);
     for (const Signal* out : {&alu, &ld, &st, &branch, &sethi, &setlo, &hilo, &psr, &immediate})
         probe("da", *out);
 }

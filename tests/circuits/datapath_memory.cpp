@@ -1,7 +1,7 @@
 // The memory with its inputs stepping at 300 and 600. Flags (-u): 0 MReq and
 // 1 Read as three bits each (bit 0 before 300, bit 1 until 600, bit 2 after),
 // 2 Addr until 600, 3 Addr after, 4 DataIn, 5 DataIn's XXX bits, 6 DataIn's
-// HIZ bits, 7 Addr's XXX bits.
+// HIZ bits, 7 Addr's XXX bits; XXX and HIZ bits are ZERO until 200.
 #include "Datapath.h"
 #include "datapath_stimulus.h"
 
@@ -30,8 +30,9 @@ void simnet() {
     a.before = a.between = flag(2);
     a.after = flag(3);
     a.xxx = flag(7);
+    a.indeterminateAt = 200;
     drive("ac", Addr, a, 600, 600);
-    drive("ad", DataIn, constant(flag(4), flag(5), flag(6)), 0, 0);
+    drive("ad", DataIn, constant(flag(4), flag(5), flag(6), 200), 0, 0);
     probe("da", DataOut);
     probe("db", enTriLink);
     probe("dc", enTriROM);

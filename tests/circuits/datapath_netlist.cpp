@@ -1,7 +1,8 @@
 // Builds one datapath module, chosen by -u 0 n, on fresh port signals and
 // lists the netlist it made, one component a line, on standard error:
-// "net" number decal position | data inputs | control inputs | outputs,
-// each pin group as wire names from pin 0, then integer and byte parameters.
+// "wire" number name for every wire, then "net" number decal position | data
+// inputs | control inputs | outputs, each pin group as wire names from pin 0,
+// then integer and byte parameters.
 #include <cstdio>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace {
 void buildModule(int which) {
-    const SD m("m", nullptr);
+    const SD m("ma", nullptr);
     switch (which) {
     case 0: {
         Signal in(3, "in"), out(3, "out");
@@ -121,6 +122,8 @@ void listNetlist() {
     std::vector<const char*> names(phaseOne->signalList.numberOfSignals, "?");
     for (const SignalNode* s = phaseOne->signalList.start; s; s = s->ptr)
         names[s->signalSerialNumber] = s->name;
+    for (std::size_t w = 0; w < names.size(); ++w)
+        std::fprintf(stderr, "wire %zu %s\n", w, names[w]);
     for (const ComponentNode* c = phaseOne->componentList.start; c; c = c->ptr) {
         std::fprintf(stderr, "net %d %s %s", c->componentIndex, c->decal, c->graphicPosition);
         printPins(names, c->numberOfDataInputs, c->dataInputs);

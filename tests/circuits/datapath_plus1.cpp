@@ -1,4 +1,5 @@
-// The incrementer on a constant word. Flags (-u): 0 in, 1 in's XXX bits.
+// The incrementer on a constant word. Flags (-u): 0 in, 1 in's XXX bits,
+// which are ZERO until 1000.
 #include "Datapath.h"
 #include "datapath_stimulus.h"
 
@@ -7,6 +8,6 @@ using namespace stimulus;
 void simnet() {
     Signal in(16, "in"), out(16, "out");
     Plus1(SD("ca", nullptr), in, out);
-    drive("aa", in, constant(flag(0), flag(1)), 0, 0);
+    drive("aa", in, constant(flag(0), flag(1), 0, 1000), 0, 0);
     probe("da", out);
 }

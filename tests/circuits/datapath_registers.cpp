@@ -1,7 +1,7 @@
 // The register file through one rising clock edge at 300. Flags (-u): 0 data,
-// 1 data's XXX bits, 2 data's HIZ bits, 3 select, 4 load (0 ZERO, 1 ONE,
-// 2 rising at 500, while clock is ONE), 5 reset (0 ONE until 100, 1 always
-// ONE, 2 always ZERO).
+// 1 data's XXX bits, 2 data's HIZ bits (both from 200 on), 3 select, 4 load
+// (0 ZERO, 1 ONE, 2 rising at 500, while clock is ONE), 5 reset (0 ONE until
+// 100, 1 always ONE, 2 always ZERO).
 #include <initializer_list>
 
 #include "Datapath.h"
@@ -31,7 +31,7 @@ void simnet() {
     drive("ab", clock, step(0, 1), 300, 300);
     drive("ac", load, loadMode == 2 ? step(0, 1) : constant(loadMode), 500, 500);
     drive("ad", select, constant(flag(3)), 0, 0);
-    drive("ae", data, constant(flag(0), flag(1), flag(2)), 0, 0);
+    drive("ae", data, constant(flag(0), flag(1), flag(2), 200), 0, 0);
     for (const Signal* reg : {&Reg7, &Reg6, &Reg5, &Reg4, &Reg3, &Reg2, &Reg1, &Reg0})
         probe("da", *reg);
 }

@@ -1,6 +1,6 @@
 // The two operand selectors on constant inputs. Flags (-u): 0 PC1, 1 A, 2 D,
 // 3 B, 4 IR1, 5 the controls (bit 0 branch, 1 setlo, 2 hilo, 3 immediate),
-// 6 the controls that are XXX (same bits).
+// 6 the controls that are XXX (same bits) from 500 on.
 #include "Datapath.h"
 #include "datapath_stimulus.h"
 
@@ -17,7 +17,7 @@ void simnet() {
     drive("ac", D, constant(flag(2)), 0, 0);
     drive("ad", B, constant(flag(3)), 0, 0);
     drive("ae", IR1, constant(flag(4)), 0, 0);
-    drive("af", (immediate, hilo, setlo, branch), constant(flag(5), flag(6)), 0, 0);
+    drive("af", (immediate, hilo, setlo, branch), constant(flag(5), flag(6), 0, 500), 0, 0);
     probe("da", out1);
     probe("db", out2);
 }

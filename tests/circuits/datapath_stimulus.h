@@ -13,18 +13,23 @@ inline unsigned flag(int k) {
 }
 
 // What an input carries: bit k is bit k of `before` until t1, of `between`
-// until t2 and of `after` from then on; `xxx` bits are XXX and `hiz` bits HIZ
-// throughout, `open` bits have no driver and stay UNINITIALIZED.
+// until t2 and of `after` from then on. `xxx` bits are ZERO until
+// `indeterminateAt` and XXX from then on, `hiz` bits likewise HIZ: a wire that
+// leaves UNINITIALIZED late, while its neighbours have settled, can keep a
+// passing HIZ, so indeterminate values come only once the circuit has settled.
 struct Waveform {
     unsigned before = 0, between = 0, after = 0;
-    unsigned xxx = 0, hiz = 0, open = 0;
+    unsigned xxx = 0, hiz = 0;
+    int indeterminateAt = 0;
 };
 
-inline Waveform constant(unsigned value, unsigned xxx = 0, unsigned hiz = 0) {
+inline Waveform constant(unsigned value, unsigned xxx = 0, unsigned hiz = 0,
+                         int indeterminateAt = 0) {
     Waveform w;
     w.before = w.between = w.after = value;
     w.xxx = xxx;
     w.hiz = hiz;
+    w.indeterminateAt = indeterminateAt;
     return w;
 }
 
@@ -35,12 +40,16 @@ inline void drive(const char* cell, const Signal& in, const Waveform& w, int t1,
     const SD sd(cell, nullptr);
     for (int k = in.length - 1; k >= 0; --k) {
         const bool v0 = w.before >> k & 1u, v1 = w.between >> k & 1u, v2 = w.after >> k & 1u;
-        if (w.open >> k & 1u) continue;
         if (w.xxx >> k & 1u) {
             // A flip-flop that is never clocked shows XXX.
-            Dff(sd, (Zero, Zero, Zero, Zero), in[k]);
+            Signal arm(1, "arm"), unknown(1, "unknown");
+            PowerOn(sd, arm, w.indeterminateAt, Zero);
+            Dff(sd, (Zero, Zero, Zero, Zero), unknown);
+            And(sd, (arm, unknown), in[k]);
         } else if (w.hiz >> k & 1u) {
-            Tsb(sd, Zero, Zero, in[k]);
+            Signal drives(1, "drives");
+            PowerOn(sd, drives, w.indeterminateAt, One);
+            Tsb(sd, Zero, drives, in[k]);
         } else if (v0 == v1 && v1 == v2) {
             Or(sd, level(w.before, k), in[k]);
         } else if (v0 == v1) {

@@ -1,0 +1,93 @@
+// Combinational blocks over constant inputs, and the output devices' text.
+#include <gtest/gtest.h>
+#include "msi_lines.h"
+
+using namespace msiTest;
+
+namespace {
+
+// A combinational output requested v at time 0, as its probe shows it.
+std::vector<std::string> settled(char v)
+{
+    const char* name = v == 'Z'   ? "ZERO"
+                       : v == 'O' ? "ONE"
+                       : v == 'X' ? "XXX"
+                                  : "HIZ";
+    return modelled({{0, name}}, 13, 17);
+}
+
+}  // namespace
+
+TEST(MsiBlocks, CombinationalOutputs)
+{
+    RunResult r = run("msi_comb", "100");
+    ASSERT_FALSE(r.timedOut);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto h = histories(r.err);
+    // Each bundle's bits from bit 0 up.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"add1", "ZZZZ"},  // 15 + 1 drops the carry
+        {"add2", "XZZZ"},  // XXX + 0: two ZERO inputs decide the carry
+        {"add3", "ZZZO"},  // 5 + 3
+        {"add4", "XXOZ"},  // ONE + ONE carries ONE over an unknown carry
+        {"inc1", "ZZZ"},   // all ONE wraps
+        {"inc2", "XO"},    // XXX carried on as ONE
+        {"inc3", "ZO"},    // 5 + 1 on two outputs
+        {"inc4", "ZOH"},   // HIZ above the carry passes
+        {"mux1", "ZO"},    // select 1 takes the high group
+        {"mux2", "XX"},    // HIZ select
+        {"mux3", "OZ"},    // no select: group 0
+        {"mux4", "OH"},    // selected HIZ passes
+        {"dec1", "ZZOZ"},  // code 2
+        {"dec2", "ZZZZ"},  // enable ZERO over an unknown code
+        {"dec3", "XXXX"},  // enable XXX
+        {"dec4", "XXXX"},  // unknown code bit
+        {"enc1", "OZO"},   // pins 5 and 2: the highest wins
+        {"val1", "O"},
+        {"enc2", "XXX"},   // pin 0 unknown under pin 7
+        {"val2", "X"},
+        {"enc3", "ZZZ"},   // no pin ONE
+        {"val3", "Z"},
+    };
+    for (const auto& c : cases)
+        for (size_t b = 0; b < c.second.size(); b++) {
+            std::string probe = c.first;
+            if (c.second.size() > 1)
+                probe += "[" + std::to_string(b) + "]";
+            EXPECT_EQ(h[probe], settled(c.second[b])) << probe;
+        }
+    EXPECT_EQ(reports(r.err), std::vector<std::string>{});
+}
+
+TEST(MsiBlocks, OutputDevicesText)
+{
+    RunResult r = run("msi_output", "900");
+    ASSERT_FALSE(r.timedOut);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto report = [](const std::string& device) {
+        return "\nERROR -- " + device +
+               " component trying to output uninitialized bits \n"
+               " or bits in transition. state = 4\n";
+    };
+    std::string expected =
+        // Stderr: A, code 1, a line end, 127, 138, 193, 27, a blank, 0, 255,
+        // an XXX bit, then nothing for the rise at 440 that met enable ZERO,
+        // and B at 470.
+        std::string("A^A\n\x7f|^J|A^[ ^@|\x7f") + report("Stderr") + "B" +
+        // IntOut: 200, 0, an UNINITIALIZED bit; the 40-bit one.
+        "200\n0\n" + report("IntOut") + "549755813893\n" +
+        // HexOut over 10 bits: 0x2A5, then bit 9 XXX.
+        "2a5" + report("HexOut") + "a5" +
+        // Decimal again after HexOut.
+        "200\n";
+    std::string err = r.err;
+    size_t body = 0;
+    for (int i = 0; i < 2; i++) {
+        size_t end = err.find('\n', body);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_TRUE(isCountLine(err.substr(body, end - body)))
+            << err.substr(body, end - body);
+        body = end + 1;
+    }
+    EXPECT_EQ(err.substr(body), expected);
+}

@@ -1,0 +1,150 @@
+// Helpers of the medium- and large-scale component tests: run a test
+// circuit headless, pick out its probe histories and its other lines, and
+// model what a transition request queues.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "RunProgram.h"
+
+namespace msiTest {
+
+inline RunResult run(const std::string& circuit, const std::string& stopTime)
+{
+    return runProgram({circuitPath(circuit), "-X", "-T", stopTime}, 20);
+}
+
+inline bool isCountLine(const std::string& l)
+{
+    return l.rfind("There are ", 0) == 0
+           && (l.find(" components.") != std::string::npos
+               || l.find(" signals.") != std::string::npos);
+}
+
+// "Time = T  Probe for L at P  Value = V" gives label L and "T V".
+inline bool probeLine(const std::string& l, std::string& label,
+                      std::string& entry, long long& time)
+{
+    const std::string t = "Time = ", f = "  Probe for ", v = "  Value = ";
+    if (l.rfind(t, 0) != 0)
+        return false;
+    size_t fp = l.find(f), vp = l.rfind(v);
+    if (fp == std::string::npos || vp == std::string::npos || vp < fp)
+        return false;
+    size_t ap = l.rfind(" at ", vp);
+    if (ap == std::string::npos || ap < fp)
+        return false;
+    std::string ts = l.substr(t.size(), fp - t.size());
+    time = std::stoll(ts);
+    label = l.substr(fp + f.size(), ap - fp - f.size());
+    entry = ts + " " + l.substr(vp + v.size());
+    return true;
+}
+
+// Every probe's lines as "time value", keeping of the lines at time 0 only
+// the last (the first cycle's), so the start-up drawing does not count.
+inline std::map<std::string, std::vector<std::string>> histories(
+    const std::string& err)
+{
+    std::map<std::string, std::vector<std::string>> h;
+    for (const std::string& l : splitLines(err)) {
+        std::string label, entry;
+        long long time;
+        if (!probeLine(l, label, entry, time))
+            continue;
+        std::vector<std::string>& lines = h[label];
+        if (time == 0)
+            lines.clear();
+        lines.push_back(entry);
+    }
+    return h;
+}
+
+// The lines of standard error that are neither probe lines nor counts.
+inline std::vector<std::string> reports(const std::string& err)
+{
+    std::vector<std::string> rest;
+    for (const std::string& l : splitLines(err)) {
+        std::string label, entry;
+        long long time;
+        if (!probeLine(l, label, entry, time) && !isCountLine(l))
+            rest.push_back(l);
+    }
+    return rest;
+}
+
+// What a probe on one wire shows when a component requests the values of
+// requests (time, value), spaced further apart than the lazy delay, on a
+// wire that starts UNINITIALIZED: the transition table of the scheduler.
+inline std::vector<std::string> modelled(
+    const std::vector<std::pair<long long, std::string>>& requests, int quick,
+    int lazy)
+{
+    std::vector<std::string> lines = {"0 UNINITIALIZED"};
+    std::string scheduled = "UNINITIALIZED", present = "UNINITIALIZED";
+    // Queues v at t; the scheduled value is the last one queued.
+    auto apply = [&](long long t, const std::string& v) {
+        if (v != present)
+            lines.push_back(std::to_string(t) + " " + v);
+        present = scheduled = v;
+    };
+    for (const auto& r : requests) {
+        const std::string& v = r.second;
+        long long q = r.first + quick, l = r.first + lazy;
+        const std::string s = scheduled;
+        if (v == s)
+            continue;
+        bool determinate = v == "ZERO" || v == "ONE";
+        if (s == "XXX") {
+            apply(l, v == "UNINITIALIZED" ? "HIZ" : v);
+        } else if (v == "HIZ") {
+            apply(l, v);
+        } else if (v == "UNINITIALIZED") {
+            if (s == "ZERO")
+                apply(l, "HIZ");
+            else if (s == "ONE")
+                apply(l, "UNINITIALIZED");
+            else
+                apply(q, "XXX");
+        } else if (v == "XXX") {
+            apply(s == "ONE" ? l : q, "XXX");
+        } else if (determinate) {
+            apply(q, "XXX");
+            apply(l, v);
+        }
+    }
+    return lines;
+}
+
+}  // namespace msiTest
+
+namespace msiTest {
+
+// "0U 13X 17O" as probe history entries: U, X, Z, O and H stand for
+// UNINITIALIZED, XXX, ZERO, ONE and HIZ.
+inline std::vector<std::string> hist(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos)
+            j = text.size();
+        std::string item = text.substr(i, j - i);
+        i = j + 1;
+        if (item.empty())
+            continue;
+        std::string name;
+        switch (item.back()) {
+        case 'U': name = "UNINITIALIZED"; break;
+        case 'X': name = "XXX"; break;
+        case 'Z': name = "ZERO"; break;
+        case 'O': name = "ONE"; break;
+        case 'H': name = "HIZ"; break;
+        }
+        out.push_back(item.substr(0, item.size() - 1) + " " + name);
+    }
+    return out;
+}
+
+}  // namespace msiTest

@@ -1,0 +1,308 @@
+#include "XServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <X11/Xutil.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "RunProgram.h"
+
+namespace {
+
+long long nowMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+void pause10ms()
+{
+    timespec ts{0, 10 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+}
+
+// Ends a child we started: a polite signal first, then a hard one.
+void endChild(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 300; i++) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        pause10ms();
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int shiftOf(unsigned long mask)
+{
+    int s = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        s++;
+    }
+    return s;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    long long deadline = nowMs() + timeoutMs;
+    for (;;) {
+        if (condition())
+            return true;
+        if (nowMs() > deadline)
+            return false;
+        pause10ms();
+    }
+}
+
+XServer::XServer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    serverPid = fork();
+    if (serverPid == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        dup2(fds[1], 3);
+        for (int fd = 4; fd < 256; fd++)
+            close(fd);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
+               "1280x1024x24", "-noreset", (char*)nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    long long deadline = nowMs() + 15000;
+    while (nowMs() < deadline) {
+        pollfd p{fds[0], POLLIN, 0};
+        int n = poll(&p, 1, 100);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (n <= 0)
+            continue;
+        char c;
+        ssize_t got = read(fds[0], &c, 1);
+        if (got <= 0 || c == '\n')
+            break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty())
+        return;
+    name = ":" + number;
+    setenv("DISPLAY", name.c_str(), 1);
+    XSetErrorHandler(ignoreXError);
+    waitUntil([&] { return (display = XOpenDisplay(name.c_str())) != nullptr; }, 10000);
+}
+
+XServer::~XServer()
+{
+    if (display)
+        XCloseDisplay(display);
+    endChild(serverPid);
+}
+
+Window XServer::findWindow(const std::string& title, int timeoutMs)
+{
+    Window found = 0;
+    waitUntil(
+        [&] {
+            Window root, parent, *children = nullptr;
+            unsigned n = 0;
+            if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n))
+                return false;
+            for (unsigned i = 0; i < n && !found; i++) {
+                char* windowName = nullptr;
+                if (XFetchName(display, children[i], &windowName) && windowName) {
+                    if (title == windowName)
+                        found = children[i];
+                    XFree(windowName);
+                }
+            }
+            if (children)
+                XFree(children);
+            return found != 0;
+        },
+        timeoutMs);
+    return found;
+}
+
+unsigned long XServer::pixel(Window w, int x, int y)
+{
+    XImage* image = XGetImage(display, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0xFFFFFFFFul;
+    unsigned long p = XGetPixel(image, 0, 0);
+    unsigned long r = (p & image->red_mask) >> shiftOf(image->red_mask);
+    unsigned long g = (p & image->green_mask) >> shiftOf(image->green_mask);
+    unsigned long b = (p & image->blue_mask) >> shiftOf(image->blue_mask);
+    XDestroyImage(image);
+    return (r << 16) | (g << 8) | b;
+}
+
+int XServer::countColour(Window w, int x, int y, int width, int height, unsigned long rgb)
+{
+    XImage* image = XGetImage(display, w, x, y, unsigned(width), unsigned(height), AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return -1;
+    int count = 0;
+    int rs = shiftOf(image->red_mask), gs = shiftOf(image->green_mask),
+        bs = shiftOf(image->blue_mask);
+    for (int j = 0; j < height; j++)
+        for (int i = 0; i < width; i++) {
+            unsigned long p = XGetPixel(image, i, j);
+            unsigned long c = (((p & image->red_mask) >> rs) << 16) |
+                              (((p & image->green_mask) >> gs) << 8) |
+                              ((p & image->blue_mask) >> bs);
+            if (c == rgb)
+                count++;
+        }
+    XDestroyImage(image);
+    return count;
+}
+
+bool XServer::bindKeysyms(const std::vector<unsigned long>& keysyms)
+{
+    int minCode = 0, maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &perCode);
+    if (!map)
+        return false;
+    size_t next = 0;
+    for (int code = maxCode; code >= minCode && next < keysyms.size(); code--) {
+        bool unused = true;
+        for (int k = 0; k < perCode; k++)
+            if (map[(code - minCode) * perCode + k] != NoSymbol)
+                unused = false;
+        if (!unused)
+            continue;
+        KeySym sym = keysyms[next++];
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XFree(map);
+    XSync(display, False);
+    return next == keysyms.size();
+}
+
+void XServer::focus(Window w)
+{
+    XSetInputFocus(display, w, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+bool XServer::xdotool(const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{"/usr/bin/xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    RunResult r = runProgram(argv, 20);
+    return r.status == 0;
+}
+
+Window XServer::cover(Window target, int x, int y, int width, int height)
+{
+    int rx = 0, ry = 0;
+    Window child;
+    Window root = DefaultRootWindow(display);
+    XTranslateCoordinates(display, target, root, x, y, &rx, &ry, &child);
+    XSetWindowAttributes a;
+    a.override_redirect = True;
+    a.background_pixel = BlackPixel(display, DefaultScreen(display));
+    Window w = XCreateWindow(display, root, rx, ry, unsigned(width), unsigned(height), 0,
+                             CopyFromParent, InputOutput, CopyFromParent,
+                             CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(display, w);
+    XSync(display, False);
+    return w;
+}
+
+void XServer::uncover(Window coverWindow)
+{
+    XDestroyWindow(display, coverWindow);
+    XSync(display, False);
+}
+
+XProgram::XProgram(const std::vector<std::string>& argv)
+{
+    char pattern[] = "/tmp/korvat-xprogram-XXXXXX";
+    int fd = mkstemp(pattern);
+    if (fd >= 0)
+        close(fd);
+    outPath = std::string(pattern) + ".out";
+    errPath = std::string(pattern) + ".err";
+    unlink(pattern);
+    pid = fork();
+    if (pid == 0) {
+        int devnull = open("/dev/null", O_RDONLY);
+        dup2(devnull, 0);
+        int o = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int e = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(o, 1);
+        dup2(e, 2);
+        std::vector<char*> args;
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+}
+
+XProgram::~XProgram()
+{
+    if (!ended)
+        endChild(pid);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+}
+
+bool XProgram::running()
+{
+    if (ended || pid <= 0)
+        return false;
+    int ws = 0;
+    if (waitpid(pid, &ws, WNOHANG) == pid) {
+        ended = true;
+        status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+        return false;
+    }
+    return true;
+}
+
+int XProgram::wait(int timeoutMs)
+{
+    waitUntil([&] { return !running(); }, timeoutMs);
+    return ended ? status : -1;
+}
+
+std::string XProgram::out() const { return readFile(outPath); }
+std::string XProgram::err() const { return readFile(errPath); }

@@ -1,0 +1,147 @@
+// Opening the window: title, geometry and size hints, colours, no server,
+// and an X error ending the run.
+#include <gtest/gtest.h>
+#include <X11/Xutil.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include "RunProgram.h"
+#include "XPicture.h"
+#include "XServer.h"
+
+namespace {
+
+class WindowOpen : public ::testing::Test {
+protected:
+    std::unique_ptr<XServer> x;
+    std::unique_ptr<XProgram> program;
+    Window window = 0;
+
+    void start(const std::string& title, const std::vector<std::string>& options)
+    {
+        x = std::make_unique<XServer>();
+        if (!x->ok())
+            GTEST_SKIP() << "no Xvfb";
+        std::vector<std::string> argv{circuitPath("window_basic")};
+        argv.insert(argv.end(), options.begin(), options.end());
+        program = std::make_unique<XProgram>(argv);
+        window = x->findWindow(title);
+        ASSERT_NE(window, 0u) << title;
+        x->focus(window);
+    }
+
+    void finish()
+    {
+        ASSERT_TRUE(x->xdotool({"key", "F10"}));
+        EXPECT_EQ(program->wait(), 0);
+    }
+
+    XWindowAttributes attributes()
+    {
+        XWindowAttributes a;
+        XGetWindowAttributes(x->display, window, &a);
+        return a;
+    }
+
+    long hintFlags()
+    {
+        XSizeHints hints;
+        long supplied = 0;
+        if (!XGetWMNormalHints(x->display, window, &hints, &supplied))
+            return -1;
+        return hints.flags;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowOpen, DefaultWindowTitleSizeAndHints)
+{
+    start("Korvat v20190215", {});
+    XWindowAttributes a = attributes();
+    EXPECT_EQ(a.x, 100);
+    EXPECT_EQ(a.y, 25);
+    EXPECT_EQ(a.width, 1025);
+    EXPECT_EQ(a.height, 825);
+    EXPECT_EQ(a.border_width, 5);
+    EXPECT_EQ(hintFlags(), PPosition | PSize);
+    char* iconName = nullptr;
+    ASSERT_TRUE(XGetIconName(x->display, window, &iconName));
+    EXPECT_STREQ(iconName, "Korvat v20190215");
+    XFree(iconName);
+    finish();
+}
+
+TEST_F(WindowOpen, GeometryOption)
+{
+    struct Case {
+        const char* geometry;
+        int x, y, w, h;
+        long flags;
+    } const cases[] = {
+        {"600x400+10+20", 10, 20, 600, 400, USPosition | USSize | PPosition | PSize},
+        // Negative offsets count from the right and bottom; their flag bits
+        // would claim minimum and maximum sizes and are not passed on.
+        {"300x200-10-10", 1280 - 300 - 10 - 10, 1024 - 200 - 10 - 10, 300, 200,
+         USPosition | USSize | PPosition | PSize},
+        // A zero size falls back to the default size.
+        {"0x0+10+20", 10, 20, 1025, 825, USPosition | USSize | PPosition | PSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.geometry);
+        std::string label = std::string("g") + c.geometry;
+        start("Korvat v20190215" + label, {"-g", c.geometry, "-W", label});
+        XWindowAttributes a = attributes();
+        EXPECT_EQ(a.x, c.x);
+        EXPECT_EQ(a.y, c.y);
+        EXPECT_EQ(a.width, c.w);
+        EXPECT_EQ(a.height, c.h);
+        EXPECT_EQ(hintFlags(), c.flags);
+        finish();
+        program.reset();
+        x.reset();
+    }
+}
+
+TEST_F(WindowOpen, ColourOptions)
+{
+    // -c 0 0 1: an almost black background (1 * 256 in a 16-bit channel);
+    // -C 255 0 0 gives 65280 for red; -S 0 0 255 a blue sub-window frame.
+    start("Korvat v20190215colours",
+          {"-c", "0", "0", "1", "-C", "255", "0", "0", "-S", "0", "0", "255", "-W", "colours"});
+    XView v;
+    EXPECT_TRUE(waitUntil([&] { return x->pixel(window, 5, 819) == 0x000001; }));
+    XBox aa = gridCell(0, 0, 2);
+    XBox sw = paneBox(v, aa.x, aa.y, aa.w, aa.h);
+    EXPECT_TRUE(waitUntil([&] { return x->pixel(window, sw.x, sw.cy()) == 0xFF0000; }));
+    // The frame is drawn as (colour XOR background) XOR background.
+    int top = yPixel(v, 6291453), left = xPixel(v, 6291453) + 8, right = xPixel(v, 10485755) - 8;
+    EXPECT_TRUE(waitUntil(
+        [&] { return x->countColour(window, left, top, right - left, 1, 0x0000FF) > 0; }));
+    finish();
+}
+
+TEST_F(WindowOpen, XErrorEndsTheRun)
+{
+    // With the time line on, the program draws in every cycle; once its
+    // window is gone, the first request fails and the run ends.
+    start("Korvat v20190215gone", {"-t", "-W", "gone"});
+    XDestroyWindow(x->display, window);
+    XSync(x->display, False);
+    EXPECT_EQ(program->wait(), 0);
+}
+
+TEST(WindowNoServer, RunGoesOnWithoutAWindow)
+{
+    const char* old = std::getenv("DISPLAY");
+    std::string saved = old ? old : "";
+    setenv("DISPLAY", ":4093", 1);
+    RunResult r = runProgram({circuitPath("window_basic"), "-T", "100"}, 30);
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("\nUnable to open X Window\n"), std::string::npos) << r.err;
+}
