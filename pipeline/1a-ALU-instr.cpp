@@ -7,6 +7,7 @@
 #include "BasicPipe.h"
 #include "Datapath.h"
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -32,7 +33,7 @@ void probeRow(Signal const& net, const char* firstCell, std::initializer_list<co
     }
 }
 
-void probe(const char* cell, Signal const& net, const char* label)
+void singleProbe(const char* cell, Signal const& net, const char* label)
 {
     Probe(SD(cell, 0), net, label, 0, 0);
 }
@@ -45,7 +46,6 @@ void filler(const char* cell, Signal const& net)
 }
 
 } // namespace
-
 
 void simnet()
 {
@@ -118,9 +118,9 @@ void simnet()
     probeRow(PCtmp, "ba.aa", {"I", "F", ":", "", "P", "C", "t", "m", "p"});
     Switch(SD("ad.ac-ae", 0), reset, '0', One, "0:RST");
     Switch(SD("bd.ac-ae", 0), clock, '1', Zero, "1:CLK");
-    probe("ak.aa-ac", memory, "MemRq");
+    singleProbe("ak.aa-ac", memory, "MemRq");
     probeRow(AddrBus, "ak.ae", {"A", "d", "d", "r", "e", "s", "s", "", "B", "u", "s"});
-    probe("bk.aa-ac", read, "R/W");
+    singleProbe("bk.aa-ac", read, "R/W");
     probeRow(DataBus, "bk.ae", {"D", "a", "t", "a", "", "B", "u", "s"});
     probeRow(IR_ID, "da-ea.aa", {"I", "D", ":", "", "I", "R"});
     probeRow(IR_EX, "dd-ed.ad", {"E", "X", ":", "", "I", "R"});
@@ -128,11 +128,11 @@ void simnet()
     filler("dh-eh.aa", _2);
     probeRow(IR_MEM, "dh-eh.ab", {"M", "E", "M", ":", "", "I", "R"});
     probeRow(IR_WB, "dk-ek.ae", {"W", "B", ":", "", "I", "R"});
-    probe("ca", stallIF, "Stall_IF");
-    probe("cd", stallID, "Stall_ID");
-    probe("cg", stallEX, "Stall_EX");
-    probe("ai", branchDecision, "Branch?");
-    probe("ck", stallMEM, "Stall_MEM");
+    singleProbe("ca", stallIF, "Stall_IF");
+    singleProbe("cd", stallID, "Stall_ID");
+    singleProbe("cg", stallEX, "Stall_EX");
+    singleProbe("ai", branchDecision, "Branch?");
+    singleProbe("ck", stallMEM, "Stall_MEM");
     probeRow(PC1, "fa.aa", {"I", "D", ":", "", "P", "C", "1"});
     filler("fd.ae", _3);
     probeRow(A, "ga.aa", {"I", "D", ":", "", "A"});
@@ -140,8 +140,8 @@ void simnet()
     probeRow(IR1, "ia.aa", {"I", "D", ":", "", "I", "R", "1"});
     filler("id.ae", _4);
     probeRow(D, "ja.aa", {"I", "D", ":", "", "D"});
-    probe("ff.aa-ab", N, "N");
-    probe("ff.ad-ae", Z, "Z");
+    singleProbe("ff.aa-ab", N, "N");
+    singleProbe("ff.ad-ae", Z, "Z");
     probeRow(ALUo, "gd.ad", {"E", "X", ":", "", "A", "L", "U", "o"});
     filler("gg.ae", _5);
     probeRow(DMAR, "hd.ad", {"E", "X", ":", "", "D", "M", "A", "R"});

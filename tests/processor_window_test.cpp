@@ -1,215 +1,93 @@
 // The real program in a window under Xvfb: keys "0" and "1" pressed with
-// xdotool, the probe panes' colours read back from the window, after each
-// press once the picture has settled. F1 brings back the reset picture.
-#include "RunProgram.h"
+// xdotool, the probe panes' colours read back from the window once the
+// picture has settled after each press. F1 brings back the reset picture.
+#include <gtest/gtest.h>  // before Xlib, whose macros None and Bool it would meet
 
-#include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "XPicture.h"
+#include "XServer.h"
+#include "processor_panel.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-const char* const kTitle = "Korvat v20190215";
-
-// Pane colours of the five values, and the switches' glyph colours.
-const std::map<unsigned long, std::string> kColours = {
+const std::map<unsigned long, std::string> kValueColours = {
     {0x008000, "ONE"}, {0xF0FFF0, "ZERO"}, {0xFFFFFF, "UNINITIALIZED"},
     {0xFF8C00, "XXX"}, {0xFFEBCD, "HIZ"}};
 
-pid_t spawn(const std::vector<std::string>& argv, int keepFd = -1)
+// The layout's arithmetic narrowed to the test bench: the top-level grid
+// spans rows a to s and columns a to n, every subdivided cell of the panel
+// one sub-row and sub-columns a to e, and no two instances share a cell.
+void narrow(int& x, int& y, int& w, int& h, const std::string& field, int rows, int columns)
 {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        for (int fd = 3; fd < 256; ++fd)
-            if (fd != keepFd)
-                close(fd);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
+    const char r0 = field[0], c0 = field[1];
+    const char r1 = field.size() == 5 ? field[3] : r0, c1 = field.size() == 5 ? field[4] : c0;
+    const int nx = int(float(c0 - 'a') * float(w) / float(columns) + float(x));
+    const int ny = int(float(r0 - 'a') * float(h) / float(rows) + float(y));
+    w = int(float(c1 - c0 + 1) * float(w) / float(columns));
+    h = int(float(r1 - r0 + 1) * float(h) / float(rows));
+    x = nx;
+    y = ny;
 }
 
-void stop(pid_t& pid)
+XBox pane(const XView& view, const std::string& cell)
 {
-    if (pid > 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
-
-// The test bench's top-level grid: rows a to s, columns a to n; every
-// subdivided cell of the panel has one sub-row and sub-columns a to e.
-struct Rect { double x, y, w, h; };
-
-Rect cellRect(const std::string& cell)
-{
+    int x = 0, y = 0, w = 16777215, h = 16777215;
     const size_t dot = cell.find('.');
-    const std::string top = cell.substr(0, dot);
-    const char r0 = top[0], c0 = top[1];
-    const char r1 = top.size() == 5 ? top[3] : r0, c1 = top.size() == 5 ? top[4] : c0;
-    Rect r{(c0 - 'a') / 14.0, (r0 - 'a') / 19.0, (c1 - c0 + 1) / 14.0, (r1 - r0 + 1) / 19.0};
-    if (dot != std::string::npos) {
-        const std::string sub = cell.substr(dot + 1);
-        const char s0 = sub[1], s1 = sub.size() == 5 ? sub[4] : s0;
-        r.x += r.w * (s0 - 'a') / 5.0;
-        r.w *= (s1 - s0 + 1) / 5.0;
-    }
-    return r;
+    narrow(x, y, w, h, cell.substr(0, dot), 19, 14);
+    if (dot != std::string::npos)
+        narrow(x, y, w, h, cell.substr(dot + 1), 1, 5);
+    return paneBox(view, x, y, w, h);
 }
-
-// Cell of bit b (15 to 0) of a probe row that starts at firstCell.
-std::string rowCell(std::string cell, int b)
-{
-    const size_t dot = cell.find('.');
-    for (int step = 15; step > b; --step) {
-        if (cell[dot + 2] < 'e') {
-            ++cell[dot + 2];
-        } else {
-            cell[dot + 2] = 'a';
-            ++cell[1];
-            if (dot == 5)
-                ++cell[4];
-        }
-    }
-    return cell;
-}
-
-const std::map<std::string, std::string> kRows = {
-    {"PC", "aa.aa"}, {"PCtmp", "ba.aa"}, {"AddrBus", "ak.ae"}, {"DataBus", "bk.ae"},
-    {"IR_ID", "da-ea.aa"}, {"IR_EX", "dd-ed.ad"}, {"IR_MEM", "dh-eh.ab"},
-    {"IR_WB", "dk-ek.ae"}, {"PC1", "fa.aa"}, {"A", "ga.aa"}, {"B", "ha.aa"},
-    {"IR1", "ia.aa"}, {"D", "ja.aa"}, {"ALUo", "gd.ad"}, {"DMAR", "hd.ad"},
-    {"SMDR", "jd.ad"}, {"ALUo1", "gh.ab"}, {"LMDR", "jh.ab"}, {"Reg0", "fk.ae"},
-    {"Reg1", "gk.ae"}, {"Reg2", "hk.ae"}, {"Reg3", "ik.ae"}, {"Reg4", "jk.ae"},
-    {"Reg5", "kk.ae"}, {"Reg6", "lk.ae"}, {"Reg7", "mk.ae"}};
-
-const std::map<std::string, std::string> kSingles = {
-    {"memory", "ak.aa-ac"}, {"read", "bk.aa-ac"}, {"stallIF", "ca"}, {"stallID", "cd"},
-    {"stallEX", "cg"}, {"branchDecision", "ai"}, {"stallMEM", "ck"}, {"N", "ff.aa-ab"},
-    {"Z", "ff.ad-ae"}};
 
 class ProcessorWindow : public ::testing::Test {
 protected:
-    pid_t xvfb = -1, korvat = -1;
-    Display* dpy = nullptr;
-    Window win = 0;
-    int width = 0, height = 0;
-    std::vector<std::pair<int, int>> samples;  // every pane's sampling point
-    std::vector<unsigned long> picture;        // their pixels, in samples' order
+    std::unique_ptr<XServer> x;
+    std::unique_ptr<XProgram> korvat;
+    Window window = 0;
+    XView view;
+    std::vector<std::pair<int, int>> samples;  // pixels read for one picture
+    std::map<std::string, size_t> sampleOf;    // "net[bit]", "reset", "clock"
+    std::vector<unsigned long> picture;        // their colours, settled
 
     void SetUp() override
     {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                      "2900x1600x24", "-nolisten", "tcp"}, fds[1]);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        const std::string name = ":" + number;
-        setenv("DISPLAY", name.c_str(), 1);
-        dpy = XOpenDisplay(name.c_str());
-        ASSERT_NE(dpy, nullptr);
-        korvat = spawn({KORVAT_BIN, "-g", "2800x1520+0+0"});
-        ASSERT_TRUE(findWindow()) << "no window titled " << kTitle;
+        x = std::make_unique<XServer>();
+        ASSERT_TRUE(x->ok());
+        korvat = std::make_unique<XProgram>(std::vector<std::string>{KORVAT_BIN, "-g",
+                                                                     "1270x1010+0+0"});
+        window = x->findWindow("Korvat v20190215");
+        ASSERT_NE(window, 0u);
+        x->focus(window);
         XWindowAttributes wa;
-        XGetWindowAttributes(dpy, win, &wa);
-        width = wa.width;
-        height = wa.height;
-        for (const auto& [net, first] : kRows)
-            for (int b = 15; b >= 0; --b)
-                samples.push_back(paneCentre(rowCell(first, b)));
-        for (const auto& [net, cell] : kSingles)
-            samples.push_back(paneCentre(cell));
-        samples.push_back(switchPoint("ad.ac-ae"));
-        samples.push_back(switchPoint("bd.ac-ae"));
+        XGetWindowAttributes(x->display, window, &wa);
+        view.xPixels = wa.width;
+        view.yPixels = wa.height;
+        for (const panel::Component& p : panel::probes()) {
+            const XBox b = pane(view, p.cell);
+            sampleOf[p.net + "[" + std::to_string(p.bit) + "]"] = samples.size();
+            samples.push_back({b.cx(), b.cy()});
+        }
+        // Left of a switch glyph's centre lines: background for ZERO (an
+        // empty box), foreground for ONE (a solid box).
+        for (const char* sw : {"reset", "clock"}) {
+            const XBox b = pane(view, sw == std::string("reset") ? "ad.ac-ae" : "bd.ac-ae");
+            sampleOf[sw] = samples.size();
+            samples.push_back({b.x + b.w / 4, b.cy()});
+        }
         ASSERT_TRUE(settle(nullptr));
     }
 
-    void TearDown() override
-    {
-        stop(korvat);
-        if (dpy)
-            XCloseDisplay(dpy);
-        stop(xvfb);
-    }
-
-    bool findWindow()
-    {
-        for (int tries = 0; tries < 400; ++tries) {
-            Window root, parent, *children = nullptr;
-            unsigned n = 0;
-            XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n);
-            for (unsigned i = 0; i < n && !win; ++i) {
-                char* title = nullptr;
-                if (XFetchName(dpy, children[i], &title) && title) {
-                    if (std::string(title) == kTitle)
-                        win = children[i];
-                    XFree(title);
-                }
-            }
-            if (children)
-                XFree(children);
-            if (win)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-    std::pair<int, int> pixel(double x, double y) const
-    {
-        return {int(x * width), int(y * height)};
-    }
-    // A probe's pane is centred in its tile.
-    std::pair<int, int> paneCentre(const std::string& cell) const
-    {
-        const Rect r = cellRect(cell);
-        return pixel(r.x + r.w / 2, r.y + r.h / 2);
-    }
-    // Inside a switch pane, left of the glyphs' centre lines: background for
-    // ZERO (an empty box), foreground for ONE (a solid box).
-    std::pair<int, int> switchPoint(const std::string& cell) const
-    {
-        const Rect r = cellRect(cell);
-        return pixel(r.x + r.w * 7 / 16, r.y + r.h / 2);
-    }
-
-    // One pixel at a time: far cheaper than an image of the whole window.
-    std::vector<unsigned long> grab() const
+    std::vector<unsigned long> grab()
     {
         std::vector<unsigned long> px;
-        for (const auto& [x, y] : samples) {
-            XImage* img = XGetImage(dpy, win, x, y, 1, 1, AllPlanes, ZPixmap);
-            px.push_back(img ? XGetPixel(img, 0, 0) & 0xFFFFFF : ~0ul);
-            if (img)
-                XDestroyImage(img);
-        }
+        for (const auto& [sx, sy] : samples)
+            px.push_back(x->pixel(window, sx, sy));
         return px;
     }
 
@@ -242,29 +120,16 @@ protected:
     void press(const std::string& key)
     {
         const std::vector<unsigned long> before = picture;
-        const std::string cmd =
-            "xdotool key --window " + std::to_string(win) + " " + key + " 2>/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(x->xdotool({"key", key}));
         ASSERT_TRUE(settle(&before)) << "no settled picture after " << key;
     }
 
-    std::string colour(const std::pair<int, int>& at) const
-    {
-        for (size_t i = 0; i < samples.size(); ++i)
-            if (samples[i] == at) {
-                auto c = kColours.find(picture[i]);
-                return c == kColours.end() ? "?" : c->second;
-            }
-        return "not sampled";
-    }
     std::string bit(const std::string& net, int b) const
     {
-        return colour(paneCentre(rowCell(kRows.at(net), b)));
+        auto c = kValueColours.find(picture.at(sampleOf.at(net + "[" + std::to_string(b) + "]")));
+        return c == kValueColours.end() ? "?" : c->second;
     }
-    std::string single(const std::string& net) const
-    {
-        return colour(paneCentre(kSingles.at(net)));
-    }
+    std::string single(const std::string& net) const { return bit(net, 0); }
     // A probe row as a number, or -1 when a pane is neither ZERO nor ONE.
     long word(const std::string& net) const
     {
@@ -284,27 +149,21 @@ protected:
                 return false;
         return true;
     }
-    // A switch pane: "ONE" (solid foreground box), "ZERO" (empty box).
-    std::string switchValue(const std::string& cell) const
+    std::string switchPane(const std::string& sw) const
     {
-        const auto at = switchPoint(cell);
-        for (size_t i = 0; i < samples.size(); ++i)
-            if (samples[i] == at)
-                return picture[i] == 0x000000 ? "ONE" : picture[i] == 0xFFFFFF ? "ZERO" : "?";
-        return "not sampled";
+        const unsigned long c = picture.at(sampleOf.at(sw));
+        return c == 0x000000 ? "ONE" : c == 0xFFFFFF ? "ZERO" : "?";
     }
-    std::string resetPane() const { return switchValue("ad.ac-ae"); }
-    std::string clockPane() const { return switchValue("bd.ac-ae"); }
 
     void expectResetPicture()
     {
-        EXPECT_EQ(resetPane(), "ONE");
-        EXPECT_EQ(clockPane(), "ZERO");
-        for (const auto& [net, first] : kRows) {
-            if (net != "DataBus") {
-                EXPECT_EQ(word(net), 0) << net;
-            }
-        }
+        EXPECT_EQ(switchPane("reset"), "ONE");
+        EXPECT_EQ(switchPane("clock"), "ZERO");
+        for (const char* net : {"PC", "PCtmp", "AddrBus", "IR_ID", "IR_EX", "IR_MEM", "IR_WB",
+                                "PC1", "A", "B", "IR1", "D", "ALUo", "DMAR", "SMDR", "ALUo1",
+                                "LMDR", "Reg0", "Reg1", "Reg2", "Reg3", "Reg4", "Reg5", "Reg6",
+                                "Reg7"})
+            EXPECT_EQ(word(net), 0) << net;
         EXPECT_TRUE(allBits("DataBus", "HIZ"));
         EXPECT_EQ(single("read"), "ONE");
         for (const char* net : {"memory", "stallIF", "stallID", "stallEX", "stallMEM",
@@ -321,18 +180,18 @@ TEST_F(ProcessorWindow, KeysRunTheStoredProgramAndF1RestartsIt)
     }
 
     press("0");
-    EXPECT_EQ(resetPane(), "ZERO");
+    EXPECT_EQ(switchPane("reset"), "ZERO");
     EXPECT_EQ(word("PC"), 0);
 
     press("1");  // rising edge: the fetch of word 0 is on the bus
-    EXPECT_EQ(clockPane(), "ONE");
+    EXPECT_EQ(switchPane("clock"), "ONE");
     EXPECT_EQ(single("memory"), "ONE");
     EXPECT_EQ(word("AddrBus"), 0);
     EXPECT_EQ(word("DataBus"), 0x0A41);
     EXPECT_EQ(word("IR_ID"), 0);
 
     press("1");  // falling edge: word 0 enters decode
-    EXPECT_EQ(clockPane(), "ZERO");
+    EXPECT_EQ(switchPane("clock"), "ZERO");
     EXPECT_EQ(word("PC"), 1);
     EXPECT_EQ(word("PCtmp"), 0);
     EXPECT_EQ(word("IR_ID"), 0x0A41);
@@ -350,7 +209,7 @@ TEST_F(ProcessorWindow, KeysRunTheStoredProgramAndF1RestartsIt)
 
     press("1");  // ninth press, fifth rising edge: word 0 is written back
     EXPECT_EQ(word("Reg1"), 0x0041);
-    EXPECT_EQ(clockPane(), "ONE");
+    EXPECT_EQ(switchPane("clock"), "ONE");
 
     press("F1");
     {
@@ -367,8 +226,8 @@ TEST_F(ProcessorWindow, KeysRunTheStoredProgramAndF1RestartsIt)
 
     press("1");
     press("0");  // reset again while the clock is high
-    EXPECT_EQ(resetPane(), "ONE");
-    EXPECT_EQ(clockPane(), "ONE");
+    EXPECT_EQ(switchPane("reset"), "ONE");
+    EXPECT_EQ(switchPane("clock"), "ONE");
     for (const char* net : {"PC", "PCtmp", "IR_ID", "IR_EX", "PC1"})
         EXPECT_EQ(word(net), 0) << net;
 }
