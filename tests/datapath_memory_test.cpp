@@ -2,6 +2,8 @@
 // back, the bus while nothing is read, and the driver enables.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "datapath_probes.h"
 
 using namespace datapath_test;
@@ -48,6 +50,35 @@ MemoryRun run(const Inputs& in) {
 
 const std::string hiz16(16, 'Z');
 
+// Reads of up to sixteen memories at once (tc_datapath_reads): each request is
+// an address with MReq and Read; gives each memory's DataOut and its enables.
+struct Request {
+    unsigned addr;
+    bool mreq = true, read = true;
+};
+
+struct Reading {
+    std::string dataOut, enables;
+};
+
+std::vector<Reading> readAll(const std::vector<Request>& requests) {
+    std::vector<Flag> flags;
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        flags.push_back({static_cast<int>(i), requests[i].addr | (requests[i].mreq ? 1u << 16 : 0) |
+                                                  (requests[i].read ? 1u << 17 : 0)});
+    RunResult r = runCircuit("datapath_reads", 1000, flags);
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto p = lastProbeValues(r.err);
+    std::vector<Reading> readings;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const std::string n = std::to_string(i);
+        readings.push_back({word(p, "DataOut" + n, 16),
+                            {bit(p, "enTriLink" + n), bit(p, "enTriROM" + n),
+                             bit(p, "enTriRAM" + n)}});
+    }
+    return readings;
+}
+
 TEST(DatapathMemory, ReadsTheStoredProgram) {
     // Word address, word: the seven instructions, a branch and the no-ops.
     const struct {
@@ -56,21 +87,35 @@ TEST(DatapathMemory, ReadsTheStoredProgram) {
                    {5, 0x3A03},  {6, 0x0000},  {10, 0x0000}, {11, 0x0813}, {12, 0x0000},
                    {31, 0x0000}, {32, 0xFFFE}, {33, 0x0000}, {63, 0x0000},
                    // Only address bits 6 to 0 count.
-                   {128, 0x0A41}, {139, 0x0813}, {0xFFA0, 0xFFFE}};
-    for (const auto& w : program) {
-        MemoryRun m = run(at(w.addr));
-        ASSERT_EQ(m.run.status, 0) << m.run.err;
-        EXPECT_EQ(m.dataOut(), bits(w.word, 16)) << "address " << w.addr;
-        EXPECT_EQ(m.enables(), "010") << "address " << w.addr;
+                   {128, 0x0A41}, {0xFFA0, 0xFFFE}};
+    std::vector<Request> requests;
+    for (const auto& w : program) requests.push_back({w.addr});
+    std::vector<Reading> got = readAll(requests);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(got[i].dataOut, bits(program[i].word, 16)) << "address " << program[i].addr;
+        EXPECT_EQ(got[i].enables, "010") << "address " << program[i].addr;
     }
 }
 
 TEST(DatapathMemory, UnwrittenRamReadsHizOnTheBus) {
-    for (unsigned addr : {64u, 100u, 127u, 192u}) {
-        MemoryRun m = run(at(addr));
-        ASSERT_EQ(m.run.status, 0) << m.run.err;
-        EXPECT_EQ(m.dataOut(), hiz16) << "address " << addr;
-        EXPECT_EQ(m.enables(), "001") << "address " << addr;
+    const std::vector<Request> requests = {{64}, {100}, {127}, {192}, {139 + 64}};
+    std::vector<Reading> got = readAll(requests);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(got[i].dataOut, hiz16) << "address " << requests[i].addr;
+        EXPECT_EQ(got[i].enables, "001") << "address " << requests[i].addr;
+    }
+}
+
+TEST(DatapathMemory, ExactlyOneDriverGroupIsEnabled) {
+    std::vector<Request> requests;
+    for (unsigned n = 0; n < 8; ++n)
+        requests.push_back({n & 1 ? 64u : 0u, (n & 4) != 0, (n & 2) != 0});
+    std::vector<Reading> got = readAll(requests);
+    for (unsigned n = 0; n < 8; ++n) {
+        const bool mreq = n & 4, read = n & 2, a6 = n & 1;
+        const bool link = !(mreq && read), rom = mreq && read && !a6, ram = mreq && read && a6;
+        const std::string expected = {link ? '1' : '0', rom ? '1' : '0', ram ? '1' : '0'};
+        EXPECT_EQ(got[n].enables, expected) << "MReq " << mreq << " Read " << read << " A6 " << a6;
     }
 }
 
@@ -159,20 +204,6 @@ TEST(DatapathMemory, BusCarriesDataInWhileNotReading) {
     ASSERT_EQ(w.run.status, 0) << w.run.err;
     EXPECT_EQ(w.dataOut(), bits(0xA5C3, 16));
     EXPECT_EQ(w.enables(), "100");
-}
-
-TEST(DatapathMemory, ExactlyOneDriverGroupIsEnabled) {
-    for (unsigned n = 0; n < 8; ++n) {
-        const bool mreq = n & 4, read = n & 2, a6 = n & 1;
-        Inputs in = at(a6 ? 64 : 0);
-        in.mreq = mreq ? always : never;
-        in.read = read ? always : never;
-        MemoryRun m = run(in);
-        ASSERT_EQ(m.run.status, 0) << m.run.err;
-        const bool link = !(mreq && read), rom = mreq && read && !a6, ram = mreq && read && a6;
-        const std::string expected = {link ? '1' : '0', rom ? '1' : '0', ram ? '1' : '0'};
-        EXPECT_EQ(m.enables(), expected) << "MReq " << mreq << " Read " << read << " A6 " << a6;
-    }
 }
 
 }

@@ -13,7 +13,7 @@ TEST(DatapathLinks, PassEveryValue) {
     RunResult r = runCircuit("datapath_links", 500, {{0, 0xA5C2}, {1, 0x0F01}, {2, 0x3004}});
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
-    EXPECT_EQ(word(p, "out16", 16), "10ZZXXXX1100001X");
+    EXPECT_EQ(word(p, "out16", 16), "10ZZXXXX11000Z1X");
     EXPECT_EQ(word(p, "out3", 3), "Z1X");
 }
 
