@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <iostream>
 
-template <typename... Pieces>
-[[noreturn]] void ssiFatal(const Pieces&... pieces)
+template <typename... Items>
+[[noreturn]] void ssiFatal(const Items&... items)
 {
-    (std::cerr << ... << pieces) << std::endl;
+    (std::cerr << ... << items) << std::endl;
     std::exit(1);
 }
 
