@@ -44,7 +44,7 @@ const Word words[] = {
 };
 constexpr int wordCount = sizeof words / sizeof words[0];
 
-TEST_F(DecodeStage, SelectsAndConstantFollowTheWord) {
+TEST_F(DecodeStage, RegisterNumbersFollowTheWord) {
     for (int k = 0; k < wordCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->word("src1_sel_a", t, 3), words[k].sel1) << k;

@@ -43,10 +43,14 @@ inline Signal constant(unsigned v, int width) {
     return (top[0], constant(v, width - 1));
 }
 
-// An inverter on a wire that nothing drives puts out XXX.
+// ZERO from 20 and XXX from 202 on: an inverter on a wire that nothing drives
+// puts out XXX, passed on once the circuit has settled with determinate values
+// (start-up transients through UNINITIALIZED could leave a gate's output HIZ).
 inline void unknown(const char* cell, const Signal& out) {
-    Signal open(1, "open");
-    Not(SD(cell, nullptr), open, out);
+    Signal open(1, "open"), raw(1, "raw"), late(1, "late");
+    Not(SD(cell, nullptr), open, raw);
+    step(cell, late, 200, Zero);
+    And(SD(cell, nullptr), (late, raw), out);
 }
 
 // The step counter of a circuit's word sources: 0 until the first falling

@@ -24,7 +24,8 @@ void execute(const char* tag, const char* cell, const Signal& stall, const Signa
         DMAR(16, nM.c_str()), SMDR(16, nD.c_str());
     EX(SD(cell, nullptr), *rst, *clk, stall, IR, alu1, alu2, D, exBranch, exSetlo, exHilo,
        exImmediate, N, Z, ALUo, DMAR, SMDR);
-    for (const Signal* s : {&exBranch, &exSetlo, &exHilo, &exImmediate, &N, &Z, &ALUo, &DMAR, &SMDR})
+    for (const Signal* s :
+         {&exBranch, &exSetlo, &exHilo, &exImmediate, &N, &Z, &ALUo, &DMAR, &SMDR})
         bench::probe("zz", *s);
 }
 
