@@ -1,5 +1,4 @@
 // Simulation time and the event queue; the run-time reset.
-#include <cstring>
 #include <ctime>
 #include "Ph2.h"
 #include "Ph3.h"

@@ -9,15 +9,18 @@
 #include "RunTime.h"
 #include "cmdLine.h"
 
-namespace {
-
 // The layout's tree lives until the program ends.
 SchematicCell* schematicRoot = nullptr;
+
+namespace {
 
 // Beyond this exponent the slow-down count would overflow.
 const int maxStallExponent = 30;
 
-bool windowOpen() { return phaseFive->windexPointer->display != nullptr; }
+bool windowOpen()
+{
+    return phaseFive->windexPointer && phaseFive->windexPointer->display != nullptr;
+}
 
 void drawTimeLine(const PhaseFour& p4)
 {
@@ -52,14 +55,64 @@ bool levelAdmits(int c)
                                            : level >= phaseTwo->graphicLevel[c];
 }
 
+// Every activated component in ascending number: evaluator, then painter.
+void evaluateActivated()
+{
+    const PhaseTwo& p2 = *phaseTwo;
+    const int* activated = phaseThree->componentsActivated;
+    for (int i = 0; i < p2.numberOfComponents; ++i) {
+        if (!activated[i])
+            continue;
+        if (p2.logicEvaluate[i])
+            p2.logicEvaluate[i](i);
+        if (p2.drawDynamic[i] && levelAdmits(i))
+            p2.drawDynamic[i](i);
+    }
+}
+
+// Takes every event of the earliest time, in the queue's order, and
+// activates the readers of each wire that changes. True when any component
+// was activated.
+bool applyEarliestEvents(PhaseFour& p4)
+{
+    SkewHeap& queue = p4.skewHeap;
+    PhaseThree& p3 = *phaseThree;
+    bool activated = false;
+    if (queue.isEmpty())
+        return false;
+    p4.time = queue.root->time;
+    while (!queue.isEmpty() && queue.root->time == p4.time) {
+        const Event& ev = *queue.root;
+        const int s = ev.signalSerialNumber;
+        if (ev.sigValue != p3.currentSignals[s]) {
+            p3.currentSignals[s] = ev.sigValue;
+            const int* list = p3.activationList[s];
+            for (int k = 0; k < p3.lengthOfActivationList[s]; ++k)
+                p3.componentsActivated[list[k]] = 1;
+            activated = activated || p3.lengthOfActivationList[s] > 0;
+        }
+        queue.removeMin();
+    }
+    return activated;
+}
+
+// Up to 2 to the power of the slow-down level waits of 1 ms, each followed
+// by a poll; a quit or restart cuts it short.
+void slowDown(const PhaseFour& p4)
+{
+    for (int stalls = 0;
+         stalls < (1 << std::min(std::max(stallLevel, 0), maxStallExponent)); ++stalls) {
+        msWait();
+        pollWindowShowingTime(p4);
+        if (done || reStart)
+            return;
+    }
+}
+
 }
 
 void PhaseFour::run()
 {
-    PhaseTwo& p2 = *phaseTwo;
-    PhaseThree& p3 = *phaseThree;
-    const int n = p2.numberOfComponents;
-
     for (const char* c = FunctionKeyString; *c; ++c)
         FunctionKeyOperate(static_cast<signed char>(*c) - '0');
     for (const char* c = CursorKeyString; *c; ++c)
@@ -76,10 +129,10 @@ void PhaseFour::run()
     phaseFive->windexPointer->drawSubWindow();
     runInitialize();
     callKeyHandlers();
-    done = n == 0 ? 1 : 0;
+    done = phaseTwo->numberOfComponents == 0 ? 1 : 0;
 
     // Without a window no key can arrive: once nothing is queued and nothing
-    // is activated, nothing can change any more.
+    // is activated, nothing can change any more, and a halt never ends.
     bool activated = true;
     int checkEventCountDown = 1;
     for (;;) {
@@ -87,8 +140,7 @@ void PhaseFour::run()
             break;
         if (stopTime != 0 && time > stopTime)
             break;
-        const bool headless = !windowOpen();
-        if (headless && (haltFlag || (!reStart && !activated && skewHeap.isEmpty())))
+        if (!windowOpen() && (haltFlag || (!reStart && !activated && skewHeap.isEmpty())))
             break;
         if (haltFlag) {
             pollWindow();
@@ -98,55 +150,22 @@ void PhaseFour::run()
             runInitialize();
             callKeyHandlers();
             reStart = 0;
-            activated = true;
         }
         if (displayTimeFlag)
             drawTimeLine(*this);
-
-        for (int i = 0; i < n; ++i) {
-            if (!p3.componentsActivated[i])
-                continue;
-            if (p2.logicEvaluate[i])
-                p2.logicEvaluate[i](i);
-            if (p2.drawDynamic[i] && levelAdmits(i))
-                p2.drawDynamic[i](i);
-        }
+        evaluateActivated();
         if (phaseFive->superProbeSelect)
             phaseFive->displaySuperProbes();
-        std::memset(p3.componentsActivated, 0, sizeof(int) * n);
-        activated = false;
-
-        if (!skewHeap.isEmpty()) {
-            time = skewHeap.root->time;
-            while (!skewHeap.isEmpty() && skewHeap.root->time == time) {
-                const Event& ev = *skewHeap.root;
-                const int s = ev.signalSerialNumber;
-                if (ev.sigValue != p3.currentSignals[s]) {
-                    p3.currentSignals[s] = ev.sigValue;
-                    const int* list = p3.activationList[s];
-                    for (int k = 0; k < p3.lengthOfActivationList[s]; ++k)
-                        p3.componentsActivated[list[k]] = 1;
-                    activated = activated || p3.lengthOfActivationList[s] > 0;
-                }
-                skewHeap.removeMin();
-            }
-        }
-
+        std::memset(phaseThree->componentsActivated, 0,
+                    sizeof(int) * phaseTwo->numberOfComponents);
+        activated = applyEarliestEvents(*this);
         if (checkEventCountDown > 0) {
             --checkEventCountDown;
         } else {
             checkEventCountDown = 1;
             pollWindow();
         }
-
-        if (stallLevel > 0) {
-            for (int stalls = 0;
-                 stalls < (1 << std::min(std::max(stallLevel, 0), maxStallExponent)); ++stalls) {
-                msWait();
-                pollWindowShowingTime(*this);
-                if (done || reStart)
-                    break;
-            }
-        }
+        if (stallLevel > 0)
+            slowDown(*this);
     }
 }

@@ -55,6 +55,15 @@ TEST(KernelRun, NetlistCountsAndConnectivityWarnings)
     EXPECT_EQ(splitLines(r.err), expected);
 }
 
+TEST(KernelRun, ZeroAndOneComeFirstWhateverTheInitialisationOrder)
+{
+    RunResult r = runCircuit("kernel_globals", {"-X", "-E"});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(splitLines(r.err), (Lines{"Zero 0 One 1 early 2 3", "There are 0 components.",
+                                        "There are 4 signals."}));
+}
+
 TEST(KernelRun, FatalDiagnosticsEndTheBuildBeforeTheWarnings)
 {
     RunResult r = runCircuit("kernel_fatal", {"-X"});
