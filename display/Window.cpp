@@ -3,12 +3,12 @@
 // sends inside X's 16-bit coordinates by clipping to a band just around the
 // window.
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include "Window.h"
+#include "ScrnTile.h"
 #include "cmdLine.h"
 #include "RunTime.h"
 
@@ -26,25 +26,12 @@ int Windex::cursor_shape[10] = {2, 52, 134, 116, 136, 108, 108, 12, 116, 14};
 
 namespace {
 
-const int planeEnd = 16777215;
-// View and sub-window edges stay within +-viewLimit, so that every
-// difference of two edges fits an int.
-const int viewLimit = (1 << 30) - 1;
 // Drawing is clipped to the window plus this margin on every side, so
 // clipped outlines put their false edges out of sight.
 const long long clipMargin = 16;
 // Text origins may lie this far left of or above the window.
 const long long textReach = 4096;
 const long long farAway = 1LL << 60;
-
-int clampView(float f)
-{
-    if (!(f > float(-viewLimit)))
-        return -viewLimit;
-    if (f >= float(viewLimit))
-        return viewLimit;
-    return int(f);
-}
 
 // Truncation toward zero, bounded so that sums of a few values cannot overflow.
 long long truncBounded(double d)
@@ -140,6 +127,15 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
 
 } // namespace
 
+int clampToView(float f)
+{
+    if (!(f > float(-viewLimit)))
+        return -viewLimit;
+    if (f >= float(viewLimit))
+        return viewLimit;
+    return int(f);
+}
+
 int catchError(Display*, XErrorEvent*)
 {
     done = 1;
@@ -155,7 +151,7 @@ int catchIOError(Display*)
 Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0),
       subwin(0), cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0),
-      viewXe(planeEnd), viewYe(planeEnd), subWinXs(0), subWinYs(0), subWinXe(0),
+      viewXe(planeMax), viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0),
       subWinYe(0), numClips(0), madeCursors{}
 {
     std::memset(&hint, 0, sizeof hint);
@@ -351,8 +347,8 @@ void Windex::resetView()
 {
     viewXs = 0;
     viewYs = 0;
-    viewXe = planeEnd;
-    viewYe = planeEnd;
+    viewXe = planeMax;
+    viewYe = planeMax;
 }
 
 void Windex::showView()
@@ -367,10 +363,10 @@ void Windex::reviseView(int xa, int ya, int xb, int yb)
         return;
     float spanX = float((long long)viewXe - viewXs);
     float spanY = float((long long)viewYe - viewYs);
-    int nXs = clampView(float(viewXs) + spanX * float(xa) / float(xPixels));
-    int nYs = clampView(float(viewYs) + spanY * float(ya) / float(yPixels));
-    int nXe = clampView(float(viewXs) + spanX * float(xb) / float(xPixels));
-    int nYe = clampView(float(viewYs) + spanY * float(yb) / float(yPixels));
+    int nXs = clampToView(float(viewXs) + spanX * float(xa) / float(xPixels));
+    int nYs = clampToView(float(viewYs) + spanY * float(ya) / float(yPixels));
+    int nXe = clampToView(float(viewXs) + spanX * float(xb) / float(xPixels));
+    int nYe = clampToView(float(viewYs) + spanY * float(yb) / float(yPixels));
     // A view without width or height would map everything onto one point.
     if (nXs == nXe || nYs == nYe)
         return;

@@ -173,23 +173,6 @@ int Windex::pointInSubWindow(int x, int y)
     return code;
 }
 
-namespace {
-
-const int edgeLimit = (1 << 30) - 1;
-
-// An edge moved by d, kept where edge differences still fit an int.
-int movedEdge(int edge, float d)
-{
-    float f = float(edge) + d;
-    if (!(f > float(-edgeLimit)))
-        return -edgeLimit;
-    if (f >= float(edgeLimit))
-        return edgeLimit;
-    return int(f);
-}
-
-} // namespace
-
 void Windex::adjustSubWindow(int state, int xn, int yn, int xo, int yo)
 {
     if (state < 1 || state > 9 || xPixels == 0 || yPixels == 0)
@@ -202,13 +185,13 @@ void Windex::adjustSubWindow(int state, int xn, int yn, int xo, int yo)
     bool bottom = state == 1 || state == 7 || state == 8 || state == 9;
     drawSubWindow();
     if (left)
-        subWinXs = movedEdge(subWinXs, dx);
+        subWinXs = clampToView(float(subWinXs) + dx);
     if (right)
-        subWinXe = movedEdge(subWinXe, dx);
+        subWinXe = clampToView(float(subWinXe) + dx);
     if (top)
-        subWinYs = movedEdge(subWinYs, dy);
+        subWinYs = clampToView(float(subWinYs) + dy);
     if (bottom)
-        subWinYe = movedEdge(subWinYe, dy);
+        subWinYe = clampToView(float(subWinYe) + dy);
     drawSubWindow();
 }
 

@@ -107,6 +107,11 @@ void Windex::checkEvent(int& eventType, int& keyChar)
 void Windex::repaint()
 {
     PhaseFive* p5 = phaseFive;
+    // Before the layout there is nothing to show (a -F key); the sub-window
+    // frame is drawn by exclusive-or, so drawing it here would erase the
+    // first picture's.
+    if (!p5->tilesLaidOut)
+        return;
     clear();
     p5->drawSchematic();
     if (p5->interconnectFlag)

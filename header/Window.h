@@ -7,6 +7,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// View and sub-window edges stay within +-viewLimit, so that the difference
+// of any two edges fits an int.
+const int viewLimit = (1 << 30) - 1;
+
+// A view coordinate computed in float, truncated and kept within +-viewLimit.
+int clampToView(float f);
+
 class Windex {
 public:
     Display* display;           // null when headless

@@ -178,6 +178,20 @@ TEST_F(WindowMouse, ZoomWithoutWidthOrHeightKeepsTheView)
     finish();
 }
 
+TEST_F(WindowMouse, StartKeysApplyBeforeTheFirstPicture)
+{
+    // -F 2 turns the interconnecting lines off before anything is drawn;
+    // the first picture still has its sub-window frame.
+    start("startkeys", {"-F", "2"});
+    ASSERT_TRUE(probeShows(view, zeroColour));
+    SubWindow s;
+    EXPECT_TRUE(waitUntil([&] { return frameTop(view, s.xs, s.ys, s.xe) > 0; }));
+    XBox aa = gridCell(0, 0, 2);
+    int lineX = xPixel(view, aa.w) - 10, lineY = yPixel(view, aa.h / 2);
+    EXPECT_EQ(x->countColour(window, lineX, lineY - 2, 20, 5, 0x000000), 0);
+    finish();
+}
+
 TEST_F(WindowMouse, ExposureRepaintsTheUncoveredPart)
 {
     start("expose");

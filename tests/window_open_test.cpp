@@ -17,12 +17,13 @@ protected:
     std::unique_ptr<XProgram> program;
     Window window = 0;
 
-    void start(const std::string& title, const std::vector<std::string>& options)
+    void start(const std::string& title, const std::vector<std::string>& options,
+               const std::string& circuit = "window_basic")
     {
         x = std::make_unique<XServer>();
         if (!x->ok())
             GTEST_SKIP() << "no Xvfb";
-        std::vector<std::string> argv{circuitPath("window_basic")};
+        std::vector<std::string> argv{circuitPath(circuit)};
         argv.insert(argv.end(), options.begin(), options.end());
         program = std::make_unique<XProgram>(argv);
         window = x->findWindow(title);
@@ -129,6 +130,20 @@ TEST_F(WindowOpen, XErrorEndsTheRun)
     XDestroyWindow(x->display, window);
     XSync(x->display, False);
     EXPECT_EQ(program->wait(), 0);
+}
+
+TEST_F(WindowOpen, PanesTooThinToSeeClearNothing)
+{
+    // Each of the 400 slices above has a pane less than a pixel high; a clear
+    // of height 0 would reach down to the window's bottom edge over the pane
+    // of the probe at ba.
+    start("Korvat v20190215thin", {"-W", "thin"}, "window_thin");
+    XView v;
+    XBox ba = gridCell(1, 0, 2);
+    ba.w = 16777215;
+    XBox pane = paneBox(v, ba.x, ba.y, ba.w, ba.h);
+    EXPECT_TRUE(waitUntil([&] { return x->pixel(window, pane.cx(), pane.cy()) == 0x008000; }));
+    finish();
 }
 
 TEST(WindowNoServer, RunGoesOnWithoutAWindow)

@@ -1,0 +1,267 @@
+// Keys and mouse without an X server: event codes and pointer words, the
+// dispatch of characters and control characters, the function and cursor
+// operations, and the mouse on the view and the sub-window.
+#include <gtest/gtest.h>
+#include <X11/keysym.h>
+#include <string>
+#include <vector>
+#include "Ph2.h"
+#include "Ph5.h"
+#include "WindowIn.h"
+#include "RunTime.h"
+#include "cmdLine.h"
+
+namespace {
+
+std::vector<int> handled;
+void recordKey(int cind) { handled.push_back(cind); }
+
+// Three components: 0 and 1 with key handlers, 2 without; the switch table
+// binds a to 1, a again to 0, b to 2. Deepest level 3.
+PhaseTwo* keyNetlist()
+{
+    static PhaseTwo* p2 = nullptr;
+    if (p2)
+        return p2;
+    p2 = new PhaseTwo;
+    p2->numberOfComponents = 3;
+    p2->maxGraphicDisplayLevel = 3;
+    p2->xEventTriggered = new functionPointer[3]{recordKey, recordKey, nullptr};
+    p2->numberOfSwitches = 3;
+    p2->activationsFromWindow = new int[3][3]{{'a', 1, 5}, {'a', 0, 6}, {'b', 2, 7}};
+    return p2;
+}
+
+class DisplayKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useXDisplay = 0;
+        phaseTwo = keyNetlist();
+        phaseFive = new PhaseFive;
+        handled.clear();
+        done = reStart = haltFlag = stallLevel = 0;
+        displayTimeFlag = connectMuxOnlyFlag = 0;
+        panState = lastPanX = lastPanY = viewXlast = viewYlast = 0;
+    }
+    void TearDown() override
+    {
+        delete phaseFive;
+        phaseFive = nullptr;
+    }
+    std::string stderrOf(int eventType, int keyChar, int* result = nullptr)
+    {
+        testing::internal::CaptureStderr();
+        int r = handleWindowEvent(eventType, keyChar);
+        if (result)
+            *result = r;
+        return testing::internal::GetCapturedStderr();
+    }
+    Windex& win() { return *phaseFive->windexPointer; }
+};
+
+} // namespace
+
+TEST(DisplayKeyCodes, KeysymsAndTextGiveCodes)
+{
+    struct Case {
+        unsigned long keysym;
+        const char* text;
+        int length;
+        int code, keyChar;
+    } const cases[] = {
+        {XK_F1, "", 0, 2, 1},         {XK_F10, "", 0, 2, 10},     {XK_F35, "", 0, 2, 35},
+        {XK_Home, "", 0, 3, -1},      {XK_Left, "", 0, 3, 0},     {XK_Up, "", 0, 3, 1},
+        {XK_Right, "", 0, 3, 2},      {XK_Down, "", 0, 3, 3},     {XK_Prior, "", 0, 3, 4},
+        {XK_Next, "", 0, 3, 5},       {XK_End, "", 0, 3, 6},      {XK_Begin, "", 0, 3, 7},
+        {0xFF5F, "", 0, 3, 14},       {XK_a, "a", 1, 1, 'a'},     {XK_a, "\x01", 1, 1, 1},
+        {XK_Return, "\r", 1, 1, 13},  {XK_Tab, "\t", 1, 1, 9},    {XK_eacute, "\xe9", 1, 1, -23},
+        {XK_Shift_L, "", 0, 0, 0},    {XK_a, "ab", 2, 0, 0},      {0xFF60, "", 0, 0, 0},
+        {0xFFE1, "", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int keyChar = 0;
+        EXPECT_EQ(keyEventCode(c.keysym, c.text, c.length, keyChar), c.code) << c.keysym;
+        if (c.code != 0) {
+            EXPECT_EQ(keyChar, c.keyChar) << c.keysym;
+        }
+    }
+}
+
+TEST(DisplayKeyCodes, PointerWordsStayInTheirFields)
+{
+    struct Case {
+        int button, x, y;
+        int word, bx, by;
+    } const cases[] = {
+        {1, 100, 200, (1 << 24) + (100 << 12) + 200, 100, 200},
+        {3, 4095, 4095, (3 << 24) + (4095 << 12) + 4095, 4095, 4095},
+        {0, 12, 34, (12 << 12) + 34, 12, 34},
+        {1, -5, -7, 1 << 24, 0, 0},
+        {2, 5000, 70000, (2 << 24) + (4095 << 12) + 4095, 4095, 4095},
+    };
+    for (const Case& c : cases) {
+        int w = pointerWord(c.button, c.x, c.y);
+        EXPECT_EQ(w, c.word);
+        EXPECT_EQ(pointerButton(w), c.button);
+        EXPECT_EQ(pointerX(w), c.bx);
+        EXPECT_EQ(pointerY(w), c.by);
+    }
+}
+
+TEST_F(DisplayKeys, CharactersGoToTheFirstBoundSwitch)
+{
+    int r = -1;
+    EXPECT_EQ(stderrOf(evCharacter, 'a', &r), "");
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(handled, std::vector<int>{1});
+    EXPECT_EQ(stderrOf(evCharacter, 'b'),
+              "Keyboard input maps to a component, but no function exists\n");
+    EXPECT_EQ(stderrOf(evCharacter, 'q'),
+              "Keyboard input:  Character (char=q,int=113) with no corresponding component "
+              "activation defined.\n");
+    EXPECT_EQ(handled, std::vector<int>{1});
+    EXPECT_EQ(stderrOf(evNone, 0, &r), "");
+    EXPECT_EQ(r, 0);
+}
+
+TEST_F(DisplayKeys, ControlCharacters)
+{
+    PhaseFive& p5 = *phaseFive;
+    EXPECT_EQ(stderrOf(evCharacter, 13), "");   // Control-m, Return
+    EXPECT_EQ(p5.currentGraphicDisplayLevel, 2);
+    stderrOf(evCharacter, 26);                   // Control-z
+    EXPECT_EQ(p5.currentGraphicDisplayLevel, 3);
+    stderrOf(evCharacter, 14);                   // Control-n
+    EXPECT_EQ(p5.currentGraphicDisplayLevel, 2);
+    stderrOf(evCharacter, 1);                    // Control-a
+    EXPECT_EQ(p5.currentGraphicDisplayLevel, 1);
+    EXPECT_EQ(stderrOf(evCharacter, 12), "");   // Control-l repaints only
+    for (int c : {9, 8, 27, 0, 31, -23})
+        EXPECT_EQ(stderrOf(evCharacter, c),
+                  "Keyboard input:  Control character (int=" + std::to_string(c) + ") unmapped.\n");
+}
+
+TEST_F(DisplayKeys, FunctionCodes)
+{
+    PhaseFive& p5 = *phaseFive;
+    struct Toggle {
+        int code;
+        int* flag;
+        int initial;
+    } const toggles[] = {
+        {2, &p5.interconnectFlag, 1},       {3, &p5.labelGateFlag, 1},
+        {4, &p5.drawComponentLeadsFlag, 1}, {5, &p5.labelLinesFlag, 0},
+        {6, &displayTimeFlag, 0},           {7, &connectMuxOnlyFlag, 0},
+        {8, &p5.superProbeSelect, 0},       {9, &p5.newWindowingMode, 1},
+    };
+    for (const Toggle& t : toggles) {
+        EXPECT_EQ(*t.flag, t.initial) << t.code;
+        FunctionKeyOperate(t.code);
+        EXPECT_EQ(*t.flag, 1 - t.initial) << t.code;
+        FunctionKeyOperate(t.code);
+        EXPECT_EQ(*t.flag, t.initial) << t.code;
+    }
+    FunctionKeyOperate(1);
+    EXPECT_EQ(reStart, 1);
+    FunctionKeyOperate(10);
+    EXPECT_EQ(done, 1);
+
+    // The level keys stop at 1 and at the deepest level.
+    const int levels[][2] = {{20, 2}, {35, 3}, {20, 3}, {29, 2}, {37, 1}, {29, 1},
+                             {21, 3}, {24, 1}, {33, 3}, {27, 1}, {31, 1}};
+    for (const auto& l : levels) {
+        FunctionKeyOperate(l[0]);
+        EXPECT_EQ(p5.currentGraphicDisplayLevel, l[1]) << l[0];
+    }
+    for (int code : {0, 11, 12, 19, 22, 36, -3}) {
+        testing::internal::CaptureStderr();
+        FunctionKeyOperate(code);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Unused Function key F" + std::to_string(code) + "\n");
+    }
+    // Function keys arrive as code 2.
+    stderrOf(evFunctionKey, 21);
+    EXPECT_EQ(p5.currentGraphicDisplayLevel, 3);
+}
+
+TEST_F(DisplayKeys, CursorCodes)
+{
+    const int steps[][2] = {{0, 1}, {0, 2}, {0, 3}, {2, 2}, {1, 0}, {2, 0}};
+    for (const auto& s : steps) {
+        EXPECT_EQ(stderrOf(evCursorKey, s[0]), "");
+        EXPECT_EQ(stallLevel, s[1]);
+    }
+    CursorKeyOperate(3);
+    EXPECT_EQ(haltFlag, 1);
+    CursorKeyOperate(3);
+    EXPECT_EQ(haltFlag, 0);
+    for (int code : {-1, 4, 5, 6, 7, 14}) {
+        testing::internal::CaptureStderr();
+        CursorKeyOperate(code);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Unused Cursor key = " + std::to_string(code) + "\n");
+    }
+}
+
+TEST_F(DisplayKeys, WindowingModeMouse)
+{
+    Windex& w = win();
+    // A press in the sub-window's middle picks it up; a drag moves it.
+    handleWindowEvent(evButtonPress, pointerWord(1, 512, 412));
+    EXPECT_EQ(panState, 1);
+    handleWindowEvent(evPointerMotion, pointerWord(0, 612, 412));
+    float dx = float(16777215) * float(100) / float(1025);
+    EXPECT_EQ(w.subWinXs, int(float(6291453) + dx));
+    EXPECT_EQ(w.subWinXe, int(float(10485755) + dx));
+    EXPECT_EQ(w.subWinYs, 6291453);
+    EXPECT_EQ(lastPanX, 612);
+    handleWindowEvent(evButtonRelease, pointerWord(1, 612, 412));
+    EXPECT_EQ(panState, 0);
+    // Released, a drag moves nothing; nor does one after a press outside.
+    int xs = w.subWinXs;
+    handleWindowEvent(evPointerMotion, pointerWord(0, 700, 412));
+    handleWindowEvent(evButtonPress, pointerWord(1, 10, 10));
+    EXPECT_EQ(panState, 0);
+    handleWindowEvent(evPointerMotion, pointerWord(0, 20, 20));
+    EXPECT_EQ(w.subWinXs, xs);
+
+    // Middle: the sub-window becomes the view; right: the whole plane again.
+    int sxs = w.subWinXs, sys = w.subWinYs, sxe = w.subWinXe, sye = w.subWinYe;
+    handleWindowEvent(evButtonPress, pointerWord(2, 5, 5));
+    EXPECT_EQ(w.viewXs, sxs);
+    EXPECT_EQ(w.viewYs, sys);
+    EXPECT_EQ(w.viewXe, sxe);
+    EXPECT_EQ(w.viewYe, sye);
+    EXPECT_EQ(w.subWinXs, sxs);
+    handleWindowEvent(evButtonPress, pointerWord(3, 5, 5));
+    EXPECT_EQ(w.viewXs, 0);
+    EXPECT_EQ(w.viewXe, 16777215);
+    EXPECT_EQ(w.subWinXs, 6291453);
+    EXPECT_EQ(w.subWinXe, 10485755);
+    // Wheel buttons do nothing.
+    handleWindowEvent(evButtonPress, pointerWord(4, 5, 5));
+    handleWindowEvent(evButtonPress, pointerWord(5, 5, 5));
+    EXPECT_EQ(w.viewXe, 16777215);
+}
+
+TEST_F(DisplayKeys, ClassicModeMouse)
+{
+    Windex& w = win();
+    FunctionKeyOperate(9);
+    ASSERT_EQ(phaseFive->newWindowingMode, 0);
+    handleWindowEvent(evButtonPress, pointerWord(1, 100, 100));
+    EXPECT_EQ(viewXlast, 100);
+    EXPECT_EQ(viewYlast, 100);
+    EXPECT_EQ(panState, 0);
+    handleWindowEvent(evPointerMotion, pointerWord(0, 300, 300));
+    EXPECT_EQ(w.subWinXs, 6291453);
+    handleWindowEvent(evButtonPress, pointerWord(3, 200, 300));
+    EXPECT_EQ(w.viewXs, 1636801);
+    EXPECT_EQ(w.viewYs, 2033601);
+    EXPECT_EQ(w.viewXe, 3273602);
+    EXPECT_EQ(w.viewYe, 6100805);
+    handleWindowEvent(evButtonPress, pointerWord(2, 200, 300));
+    EXPECT_EQ(w.viewXs, 0);
+    EXPECT_EQ(w.viewYe, 16777215);
+}
