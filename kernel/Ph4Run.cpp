@@ -6,6 +6,7 @@
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
+#include "IconDraw.h"
 #include "RunTime.h"
 #include "cmdLine.h"
 
@@ -46,13 +47,6 @@ void callKeyHandlers()
     for (int c = 0; c < phaseTwo->numberOfComponents; ++c)
         if (phaseTwo->xEventTriggered[c])
             phaseTwo->xEventTriggered[c](c);
-}
-
-bool levelAdmits(int c)
-{
-    const int level = phaseFive->currentGraphicDisplayLevel;
-    return phaseTwo->outputOverloadable[c] ? level == phaseTwo->graphicLevel[c]
-                                           : level >= phaseTwo->graphicLevel[c];
 }
 
 // Every activated component in ascending number: evaluator, then painter.
