@@ -118,7 +118,9 @@ void PhaseFive::drawSchematic()
 
 void PhaseFive::drawPanes()
 {
-    if (!tilesLaidOut)
+    // Before the layout only the probes' lines without a window can be
+    // shown: they read no tile.
+    if (!tilesLaidOut && useXDisplay)
         return;
     for (int i = 0; i < phaseTwo->numberOfComponents; i++)
         if (phaseTwo->drawDynamic[i] && levelAdmits(i))

@@ -107,11 +107,13 @@ void Windex::checkEvent(int& eventType, int& keyChar)
 void Windex::repaint()
 {
     PhaseFive* p5 = phaseFive;
-    // Before the layout there is nothing to show (a -F key); the sub-window
+    // Before the layout (a -F key) only the panes may report; the sub-window
     // frame is drawn by exclusive-or, so drawing it here would erase the
     // first picture's.
-    if (!p5->tilesLaidOut)
+    if (!p5->tilesLaidOut) {
+        p5->drawPanes();
         return;
+    }
     clear();
     p5->drawSchematic();
     if (p5->interconnectFlag)

@@ -214,14 +214,23 @@ TEST_F(DisplayDraw, DisplayLevelRule)
     }
 }
 
+// A repaint before the layout lays down no tabs and no super probes; only
+// the painters run, and only while no window is in use (the probes' lines).
 TEST_F(DisplayDraw, NothingIsDrawnBeforeTheLayout)
 {
     phaseTwo = netlistOf({{0, 0, 1000, 1000, {3}, {}, {5}}});
     phaseFive->tilesLaidOut = 0;
+    useXDisplay = 1;
     phaseFive->windexPointer->repaint();
     EXPECT_EQ(phaseFive->inTab.start, nullptr);
     EXPECT_EQ(phaseFive->superProbeList.start, nullptr);
     EXPECT_TRUE(painted.empty());
+
+    useXDisplay = 0;
+    phaseFive->windexPointer->repaint();
+    EXPECT_EQ(phaseFive->inTab.start, nullptr);
+    EXPECT_EQ(phaseFive->superProbeList.start, nullptr);
+    EXPECT_EQ(painted, std::vector<int>{0});
 }
 
 TEST(DisplayPane, ShrinkCentresTheFraction)

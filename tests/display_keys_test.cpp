@@ -27,6 +27,7 @@ PhaseTwo* keyNetlist()
     p2->numberOfComponents = 3;
     p2->maxGraphicDisplayLevel = 3;
     p2->xEventTriggered = new functionPointer[3]{recordKey, recordKey, nullptr};
+    p2->drawDynamic = new functionPointer[3]{nullptr, nullptr, nullptr};
     p2->numberOfSwitches = 3;
     p2->activationsFromWindow = new int[3][3]{{'a', 1, 5}, {'a', 0, 6}, {'b', 2, 7}};
     return p2;
