@@ -9,21 +9,11 @@ using stages::rise;
 
 namespace {
 
-class DecodeStage : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        RunResult r = stages::runStage("stages_decode", fall(10) + 1000);
-        ASSERT_FALSE(r.timedOut);
-        ASSERT_EQ(r.status, 0);
-        trace = new stages::Trace(r.err);
-    }
-    static void TearDownTestSuite() {
-        delete trace;
-        trace = nullptr;
-    }
-    static stages::Trace* trace;
+class DecodeStage : public stages::TraceSuite<DecodeStage> {
+public:
+    static constexpr const char* circuit = "stages_decode";
+    static long stopTime() { return fall(10) + 1000; }
 };
-stages::Trace* DecodeStage::trace = nullptr;
 
 // The word sequence of the circuit, with the fields and constant each decodes to.
 struct Word {

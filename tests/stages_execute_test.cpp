@@ -9,21 +9,11 @@ using stages::rise;
 
 namespace {
 
-class ExecuteStage : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        RunResult r = stages::runStage("stages_execute", fall(11) + 1000);
-        ASSERT_FALSE(r.timedOut);
-        ASSERT_EQ(r.status, 0);
-        trace = new stages::Trace(r.err);
-    }
-    static void TearDownTestSuite() {
-        delete trace;
-        trace = nullptr;
-    }
-    static stages::Trace* trace;
+class ExecuteStage : public stages::TraceSuite<ExecuteStage> {
+public:
+    static constexpr const char* circuit = "stages_execute";
+    static long stopTime() { return fall(11) + 1000; }
 };
-stages::Trace* ExecuteStage::trace = nullptr;
 
 // Instance a: word k is in the stage from fall(k) to fall(k+1).
 struct Word {

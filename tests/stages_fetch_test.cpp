@@ -8,21 +8,11 @@ using stages::rise;
 
 namespace {
 
-class FetchStage : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        RunResult r = stages::runStage("stages_fetch", fall(8) + 1000);
-        ASSERT_FALSE(r.timedOut);
-        ASSERT_EQ(r.status, 0);
-        trace = new stages::Trace(r.err);
-    }
-    static void TearDownTestSuite() {
-        delete trace;
-        trace = nullptr;
-    }
-    static stages::Trace* trace;
+class FetchStage : public stages::TraceSuite<FetchStage> {
+public:
+    static constexpr const char* circuit = "stages_fetch";
+    static long stopTime() { return fall(8) + 1000; }
 };
-stages::Trace* FetchStage::trace = nullptr;
 
 TEST_F(FetchStage, BenchClockHasTheExpectedEdges) {
     for (int k = 0; k < 8; ++k) {

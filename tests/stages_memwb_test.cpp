@@ -8,21 +8,11 @@ using stages::rise;
 
 namespace {
 
-class MemWbStages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        RunResult r = stages::runStage("stages_memwb", fall(8) + 1000);
-        ASSERT_FALSE(r.timedOut);
-        ASSERT_EQ(r.status, 0);
-        trace = new stages::Trace(r.err);
-    }
-    static void TearDownTestSuite() {
-        delete trace;
-        trace = nullptr;
-    }
-    static stages::Trace* trace;
+class MemWbStages : public stages::TraceSuite<MemWbStages> {
+public:
+    static constexpr const char* circuit = "stages_memwb";
+    static long stopTime() { return fall(8) + 1000; }
 };
-stages::Trace* MemWbStages::trace = nullptr;
 
 // MEM instance a: word k is in the stage from fall(k) to fall(k+1); its ONE
 // phase starts at rise(k+1). DMAR is 0x0040 + k and SMDR 0x5A00 + k.

@@ -65,4 +65,22 @@ inline RunResult runStage(const std::string& name, long stopTime) {
     return runProgram({circuitPath(name), "-X", "-T", std::to_string(stopTime)}, 30);
 }
 
+// A test suite over one headless run of a stage circuit, made once for all
+// its tests: Suite names the circuit and how far it runs.
+template <class Suite>
+class TraceSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RunResult r = runStage(Suite::circuit, Suite::stopTime());
+        EXPECT_FALSE(r.timedOut) << Suite::circuit;
+        EXPECT_EQ(r.status, 0) << Suite::circuit;
+        trace = new Trace(r.err);
+    }
+    static void TearDownTestSuite() {
+        delete trace;
+        trace = nullptr;
+    }
+    static inline Trace* trace = nullptr;
+};
+
 }  // namespace stages
