@@ -44,11 +44,13 @@ protected:
         return a;
     }
 
+    // The title can be found before the size hints are set: wait for them.
     long hintFlags()
     {
         XSizeHints hints;
         long supplied = 0;
-        if (!XGetWMNormalHints(x->display, window, &hints, &supplied))
+        if (!waitUntil([&] { return XGetWMNormalHints(x->display, window, &hints, &supplied) != 0; },
+                       5000))
             return -1;
         return hints.flags;
     }
