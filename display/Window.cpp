@@ -59,13 +59,15 @@ unsigned short channel(int component)
     return (unsigned short)(((unsigned)component * 256u) & 0xFFFFu);
 }
 
-bool allocColor(Display* d, Colormap cm, int r, int g, int b, unsigned long& pixel)
+// Allocates the colour of three 16-bit channels.
+bool allocColor(Display* d, Colormap cm, unsigned short r, unsigned short g, unsigned short b,
+                unsigned long& pixel)
 {
     XColor c;
     std::memset(&c, 0, sizeof c);
-    c.red = channel(r);
-    c.green = channel(g);
-    c.blue = channel(b);
+    c.red = r;
+    c.green = g;
+    c.blue = b;
     c.flags = DoRed | DoGreen | DoBlue;
     if (!XAllocColor(d, cm, &c))
         return false;
@@ -181,21 +183,23 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     screen = DefaultScreen(display);
     Colormap cm = DefaultColormap(display, screen);
     if (red_bg || green_bg || blue_bg) {
-        if (!allocColor(display, cm, red_bg, green_bg, blue_bg, background))
+        if (!allocColor(display, cm, channel(red_bg), channel(green_bg), channel(blue_bg), background))
             colorFailure("background");
     } else {
         background = WhitePixel(display, screen);
     }
     if (red_fg || green_fg || blue_fg) {
-        if (!allocColor(display, cm, red_fg, green_fg, blue_fg, foreground))
+        if (!allocColor(display, cm, channel(red_fg), channel(green_fg), channel(blue_fg), foreground))
             colorFailure("foreground");
     } else {
         foreground = BlackPixel(display, screen);
     }
     unsigned long subPixel = 0;
+    // The default sub-window colour is pure red.
     bool subOk = (red_sw || green_sw || blue_sw)
-                     ? allocColor(display, cm, red_sw, green_sw, blue_sw, subPixel)
-                     : allocColor(display, cm, 255, 0, 0, subPixel);
+                     ? allocColor(display, cm, channel(red_sw), channel(green_sw),
+                                  channel(blue_sw), subPixel)
+                     : allocColor(display, cm, 65535, 0, 0, subPixel);
     if (!subOk)
         colorFailure("subwindow");
     subwin = subPixel ^ background;
