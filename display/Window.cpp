@@ -247,7 +247,7 @@ void Windex::openWindow(const char* windowName, const char* labelString)
 
     colormap1 = DefaultColormap(display, screen);
     struct ValueColor {
-        const char* spec;
+        const char* rgb;
         XColor* color;
         GC gc;
     } const valueColors[5] = {
@@ -258,7 +258,7 @@ void Windex::openWindow(const char* windowName, const char* labelString)
         {bar_color_HIZ, &color_HIZ, gc_HIZ},
     };
     for (const ValueColor& v : valueColors) {
-        XParseColor(display, colormap1, v.spec, v.color);
+        XParseColor(display, colormap1, v.rgb, v.color);
         XAllocColor(display, colormap1, v.color);
         foreground1 = v.color->pixel;
         XSetBackground(display, v.gc, background);
