@@ -1,18 +1,12 @@
 // Registration: a component description that owns copies of everything it
 // keeps, appended to the netlist's component list.
+#include "TextCopy.h"
 #include <cstring>
 #include "addStCmp.h"
 
 int visibleFlag = 1;
 
 namespace {
-
-char* copyText(const char* s)
-{
-    char* t = new char[std::strlen(s) + 1];
-    std::strcpy(t, s);
-    return t;
-}
 
 void copyPins(const Signal& pins, int& count, int*& wires)
 {

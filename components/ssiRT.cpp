@@ -4,25 +4,11 @@
 #include <iostream>
 #include "Kernel.h"
 #include "Pane.h"
+#include "msiPins.h"
 #include "ssiRT.h"
 
 static const int quickTime = 7;
 static const int lazyTime = 10;
-
-static inline SignalValue dataPin(int cind, int k)
-{
-    return phaseThree->currentSignals[phaseTwo->dataInputs[cind][k]];
-}
-
-static inline SignalValue controlPin(int cind, int k)
-{
-    return phaseThree->currentSignals[phaseTwo->controlInputs[cind][k]];
-}
-
-static inline SignalValue outputPin(int cind)
-{
-    return phaseThree->currentSignals[phaseTwo->outputs[cind][0]];
-}
 
 static inline void drive(int cind, SignalValue v)
 {
@@ -157,7 +143,7 @@ void clock(int cind)
     int& state = phaseTwo->state[cind];
     SignalValue off = initValue(cind, 3);
     SignalValue on = complement(off);
-    SignalValue present = outputPin(cind);
+    SignalValue present = outputPin(cind, 0);
     if (state == 0) {
         drive(cind, off);
         state = 1;
@@ -237,7 +223,7 @@ void probebyteh(int cind)
     drawPane_byte_h(t.x, t.y, t.w, t.h, values, true, 0.25f);
 }
 
-void switchPane(int cind) { paneOf(cind, outputPin(cind), false); }
+void switchPane(int cind) { paneOf(cind, outputPin(cind, 0), false); }
 
 // Parameters: init wire. The first call after a reset puts out the init
 // value, each further call flips the output.

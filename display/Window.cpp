@@ -81,6 +81,23 @@ bool allocColor(Display* d, Colormap cm, unsigned short r, unsigned short g, uns
     std::exit(255);
 }
 
+// Moves the origin to the low end when the extent is negative.
+void makeExtentPositive(long long& origin, long long& extent)
+{
+    if (extent < 0) {
+        origin += extent;
+        extent = -extent;
+    }
+}
+
+// The pixel length of d plane units on an axis of the given pixels and span.
+float scaleOnAxis(int pixels, long long d, long long span)
+{
+    if (span == 0)
+        return 0.0f;
+    return float(pixels) * (float(d) / float(span));
+}
+
 // Clips [a, b] to [lo, hi]; false when nothing is left.
 bool clipSpan(long long& a, long long& b, long long lo, long long hi)
 {
@@ -294,35 +311,17 @@ Windex::~Windex()
 
 float Windex::xScaleF(int x) const
 {
-    long long span = (long long)viewXe - viewXs;
-    if (span == 0)
-        return 0.0f;
-    return float(xPixels) * (float((long long)x - viewXs) / float(span));
+    return scaleOnAxis(xPixels, (long long)x - viewXs, (long long)viewXe - viewXs);
 }
 
 float Windex::yScaleF(int y) const
 {
-    long long span = (long long)viewYe - viewYs;
-    if (span == 0)
-        return 0.0f;
-    return float(yPixels) * (float((long long)y - viewYs) / float(span));
+    return scaleOnAxis(yPixels, (long long)y - viewYs, (long long)viewYe - viewYs);
 }
 
-float Windex::wScaleF(int w) const
-{
-    long long span = (long long)viewXe - viewXs;
-    if (span == 0)
-        return 0.0f;
-    return float(xPixels) * (float(w) / float(span));
-}
+float Windex::wScaleF(int w) const { return scaleOnAxis(xPixels, w, (long long)viewXe - viewXs); }
 
-float Windex::hScaleF(int h) const
-{
-    long long span = (long long)viewYe - viewYs;
-    if (span == 0)
-        return 0.0f;
-    return float(yPixels) * (float(h) / float(span));
-}
+float Windex::hScaleF(int h) const { return scaleOnAxis(yPixels, h, (long long)viewYe - viewYs); }
 
 int Windex::xScale(int x) { return clampInt(xScaleF(x)); }
 int Windex::yScale(int y) { return clampInt(yScaleF(y)); }
@@ -434,14 +433,8 @@ bool Windex::pixelBox(int xs, int ys, int w, int h, bool emptyDraws, int box[4])
     long long bh = truncBounded(hScaleF(h));
     if (!emptyDraws && (bw == 0 || bh == 0))
         return false;
-    if (bw < 0) {
-        x0 += bw;
-        bw = -bw;
-    }
-    if (bh < 0) {
-        y0 += bh;
-        bh = -bh;
-    }
+    makeExtentPositive(x0, bw);
+    makeExtentPositive(y0, bh);
     long long x1 = x0 + bw, y1 = y0 + bh;
     if (!clipSpan(x0, x1, -clipMargin, xPixels + clipMargin) ||
         !clipSpan(y0, y1, -clipMargin, yPixels + clipMargin))
@@ -496,14 +489,8 @@ void Windex::arcWith(GC g, bool filled, int xs, int ys, int w, int h, int angle1
         return;
     long long x0 = truncBounded(xScaleF(xs)), y0 = truncBounded(yScaleF(ys));
     long long bw = truncBounded(wScaleF(w)), bh = truncBounded(hScaleF(h));
-    if (bw < 0) {
-        x0 += bw;
-        bw = -bw;
-    }
-    if (bh < 0) {
-        y0 += bh;
-        bh = -bh;
-    }
+    makeExtentPositive(x0, bw);
+    makeExtentPositive(y0, bh);
     // An arc cannot be cut to the window without changing its shape: one
     // that does not fit X's coordinates is left out.
     if (x0 < SHRT_MIN || y0 < SHRT_MIN || x0 + bw > SHRT_MAX || y0 + bh > SHRT_MAX)

@@ -64,6 +64,13 @@ public:
     ~PhaseTwo();
     void listsToArrays();
     void dumpFromArrays() const;
+
+    // A constant wire resets to its initial value, every other wire to
+    // UNINITIALIZED.
+    SignalValue resetValue(int s) const
+    {
+        return constSignals[s] ? signalInitializations[s] : UNINITIALIZED;
+    }
 };
 
 extern PhaseTwo* phaseTwo;

@@ -1,4 +1,5 @@
 // Freezing the netlist lists into arrays by component and by wire.
+#include "TextCopy.h"
 #include <cstring>
 #include <iostream>
 #include "Ph2.h"
@@ -6,13 +7,6 @@
 PhaseTwo* phaseTwo = nullptr;
 
 namespace {
-
-char* copyText(const char* s)
-{
-    char* t = new char[std::strlen(s ? s : "") + 1];
-    std::strcpy(t, s ? s : "");
-    return t;
-}
 
 template <typename T>
 T* copyArray(int n, const T* values)

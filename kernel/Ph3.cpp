@@ -21,8 +21,7 @@ PhaseThree::PhaseThree()
     scheduledTimes = new uint64_t[ns]();
     whenScheduled = new uint64_t[ns]();
     for (int s = 0; s < ns; ++s) {
-        SignalValue v = phaseTwo->constSignals[s] ? phaseTwo->signalInitializations[s]
-                                                  : UNINITIALIZED;
+        SignalValue v = phaseTwo->resetValue(s);
         currentSignals[s] = v;
         scheduledSignals[s] = v;
     }

@@ -19,7 +19,7 @@ void PhaseFour::runInitialize()
     time = 0;
     const PhaseTwo& p2 = *phaseTwo;
     for (int s = 0; s < p2.numberOfSignals; ++s) {
-        SignalValue v = p2.constSignals[s] ? p2.signalInitializations[s] : UNINITIALIZED;
+        SignalValue v = p2.resetValue(s);
         phaseThree->currentSignals[s] = v;
         phaseThree->scheduledSignals[s] = v;
         phaseThree->scheduledTimes[s] = 0;

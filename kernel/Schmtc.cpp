@@ -1,17 +1,9 @@
 // Schematic designations. A designation owns copies of its texts.
+#include "TextCopy.h"
 #include <cstring>
 #include "Schmtc.h"
 
 namespace {
-
-char* copyText(const char* s)
-{
-    if (!s)
-        return nullptr;
-    char* t = new char[std::strlen(s) + 1];
-    std::strcpy(t, s);
-    return t;
-}
 
 char* joinTexts(const char* a, const char* separator, const char* b)
 {

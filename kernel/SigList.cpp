@@ -1,16 +1,7 @@
 // The list of netlist wires, in order of creation.
-#include <cstring>
+#include "TextCopy.h"
 #include <iostream>
 #include "Ph1.h"
-
-namespace {
-char* copyText(const char* s)
-{
-    char* t = new char[std::strlen(s) + 1];
-    std::strcpy(t, s);
-    return t;
-}
-}
 
 SignalList::SignalList() : numberOfSignals(0), start(nullptr), end(nullptr) {}
 

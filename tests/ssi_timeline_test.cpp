@@ -13,6 +13,19 @@ std::string line(int time, const std::string& label, const std::string& cell,
            cell + "  Value = " + value;
 }
 
+using Probes = std::vector<std::pair<std::string, std::string>>;
+
+// The two passes at time 0 (first pane drawing and first cycle), every probe
+// UNINITIALIZED.
+std::vector<std::string> startLines(const Probes& probes)
+{
+    std::vector<std::string> lines;
+    for (int pass = 0; pass < 2; pass++)
+        for (const auto& p : probes)
+            lines.push_back(line(0, p.first, p.second, "UNINITIALIZED"));
+    return lines;
+}
+
 std::vector<std::string> probeLinesOf(const std::string& err)
 {
     std::vector<std::string> lines;
@@ -47,13 +60,8 @@ TEST(SsiTimeline, GateDelaysAndIntermediateValue)
                   "Warning -- signal[4] fresh[0] has no driver, cmp = 2 And at "
                   "ac has unconnected DATA input, position = 0",
                   "There are 1 inputUnconnectedWarnings"}));
-    std::vector<std::string> expected;
-    for (int pass = 0; pass < 2; pass++)
-        for (const char* p : {"n1 ba", "n2 bb", "a bc"}) {
-            std::string s(p);
-            expected.push_back(line(0, s.substr(0, s.find(' ')),
-                                    s.substr(s.find(' ') + 1), "UNINITIALIZED"));
-        }
+    std::vector<std::string> expected =
+        startLines({{"n1", "ba"}, {"n2", "bb"}, {"a", "bc"}});
     // n1 from UNINITIALIZED to ZERO: XXX at 7, ZERO at 10. n2 first asks for
     // XXX (7), then for ONE from a scheduled XXX: ONE alone at 10 + 10.
     expected.push_back(line(7, "n1", "ba", "XXX"));
@@ -68,13 +76,10 @@ TEST(SsiTimeline, SourcesWithoutKeys)
     RunResult r = runCircuit("ssi_sources", {"-X", "-T", "200"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const std::vector<std::pair<std::string, std::string>> probes = {
+    const Probes probes = {
         {"s0", "ba"}, {"s1", "bb"}, {"pu", "bc"},
         {"pw", "bd"}, {"k0", "be"}, {"k1", "bf"}};
-    std::vector<std::string> expected;
-    for (int pass = 0; pass < 2; pass++)
-        for (const auto& p : probes)
-            expected.push_back(line(0, p.first, p.second, "UNINITIALIZED"));
+    std::vector<std::string> expected = startLines(probes);
     for (const auto& p : probes)
         expected.push_back(line(7, p.first, p.second, "XXX"));
     const char* at10[6] = {"ZERO", "ONE", "ZERO", "ZERO", "ZERO", "ONE"};
@@ -104,12 +109,9 @@ TEST(SsiTimeline, KeyPressesToggleSwitchBitAndFirePulses)
     RunResult r = runCircuit("ssi_keys", {"-X", "-T", "200"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const std::vector<std::pair<std::string, std::string>> probes = {
+    const Probes probes = {
         {"s[2]", "ba"}, {"s[1]", "ba"}, {"s[0]", "ba"}, {"pu", "bb"}};
-    std::vector<std::string> expected;
-    for (int pass = 0; pass < 2; pass++)
-        for (const auto& p : probes)
-            expected.push_back(line(0, p.first, p.second, "UNINITIALIZED"));
+    std::vector<std::string> expected = startLines(probes);
     for (const char* v : {"XXX", "ZERO"})
         for (const auto& p : probes)
             expected.push_back(line(v[0] == 'X' ? 7 : 10, p.first, p.second, v));
@@ -149,12 +151,9 @@ TEST(SsiTimeline, StopEndsTheRunOnOneOnly)
     RunResult r = runCircuit("ssi_stop", {"-X", "-T", "1000"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const std::vector<std::pair<std::string, std::string>> probes = {
+    const Probes probes = {
         {"h", "ba"}, {"x", "bb"}, {"k", "bc"}, {"f", "bd"}};
-    std::vector<std::string> expected;
-    for (int pass = 0; pass < 2; pass++)
-        for (const auto& p : probes)
-            expected.push_back(line(0, p.first, p.second, "UNINITIALIZED"));
+    std::vector<std::string> expected = startLines(probes);
     expected.push_back(line(7, "x", "bb", "XXX"));
     expected.push_back(line(7, "k", "bc", "XXX"));
     expected.push_back(line(7, "f", "bd", "XXX"));
@@ -178,11 +177,8 @@ TEST(SsiTimeline, BusOwnershipAndSecondDriverReports)
     EXPECT_EQ(otherLines(r.err),
               (std::vector<std::string>{"There are 12 components.",
                                         "There are 8 signals."}));
-    std::vector<std::string> expected;
-    for (int pass = 0; pass < 2; pass++) {
-        expected.push_back(line(0, "bus", "pb", "UNINITIALIZED"));
-        expected.push_back(line(0, "bus2", "pc", "UNINITIALIZED"));
-    }
+    std::vector<std::string> expected =
+        startLines({{"bus", "pb"}, {"bus2", "pc"}});
     expected.push_back(line(7, "bus2", "pc", "XXX"));
     expected.push_back(line(10, "bus", "pb", "HIZ"));     // all three float it
     expected.push_back(line(10, "bus2", "pc", "ONE"));

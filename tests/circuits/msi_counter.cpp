@@ -14,26 +14,18 @@ void simnet()
     s.set(100, clear, ZERO);
     s.set(120, clear, ONE);
     // Eight counts: 1 to 7 and the wrap to 0.
-    for (int t = 130; t <= 350; t += 30) {
-        s.set(t, clock, ONE);
-        s.set(t + 10, clock, ZERO);
-    }
-    s.set(380, clock, ONE);
-    s.set(385, clock, ZERO);
-    s.set(400, clock, ONE);
-    s.set(405, clock, ZERO);
+    for (int t = 130; t <= 350; t += 30)
+        s.pulse(t, clock, 10);
+    s.pulse(380, clock, 5);
+    s.pulse(400, clock, 5);
     // Bit 0 is XXX from 418 to 422: this fall finds it in transition.
-    s.set(410, clock, ONE);
-    s.set(420, clock, ZERO);
-    s.set(430, clock, ONE);
-    s.set(440, clock, ZERO);
+    s.pulse(410, clock, 10);
+    s.pulse(430, clock, 10);
     s.set(450, clear, ZERO);
     s.set(460, clear, ONE);
-    s.set(470, clock, ONE);
-    s.set(480, clock, ZERO);
+    s.pulse(470, clock, 10);
     s.set(490, clear, XXX);
-    s.set(500, clock, ONE);
-    s.set(510, clock, ZERO);
+    s.pulse(500, clock, 10);
     s.place(at, (clock, clear));
 
     Counter(at, (clear, clock), q);

@@ -20,13 +20,11 @@ void simnet()
     int t = 100;
     for (int v : codes) {
         s.word(t, code, v);
-        s.set(t + 10, c1, ONE);
-        s.set(t + 20, c1, ZERO);
+        s.pulse(t + 10, c1, 10);
         t += 30;
     }
     s.set(400, code[3], XXX);
-    s.set(410, c1, ONE);
-    s.set(420, c1, ZERO);
+    s.pulse(410, c1, 10);
     s.set(430, e1, ZERO);
     s.word(430, code, 66);
     s.set(440, c1, ONE);
@@ -37,25 +35,20 @@ void simnet()
     s.set(500, e2, ONE);
     s.set(500, c2, ZERO);
     s.word(500, number, 200);
-    s.set(510, c2, ONE);
-    s.set(520, c2, ZERO);
+    s.pulse(510, c2, 10);
     s.word(530, number, 0);
-    s.set(540, c2, ONE);
-    s.set(550, c2, ZERO);
+    s.pulse(540, c2, 10);
     s.set(560, number[7], UNINITIALIZED);
-    s.set(570, c2, ONE);
-    s.set(580, c2, ZERO);
+    s.pulse(570, c2, 10);
 
     s.set(600, c3, ONE);
 
     s.set(700, e4, ONE);
     s.set(700, c4, ZERO);
     s.word(700, hex, 0x2A5);
-    s.set(710, c4, ONE);
-    s.set(720, c4, ZERO);
+    s.pulse(710, c4, 10);
     s.set(730, hex[9], XXX);
-    s.set(740, c4, ONE);
-    s.set(750, c4, ZERO);
+    s.pulse(740, c4, 10);
 
     s.word(800, number, 200);
     s.set(810, c2, ONE);

@@ -29,6 +29,13 @@ public:
             add(t, s.serialNumber[k], v);
     }
 
+    // s is ONE from time t until t + width, then ZERO.
+    void pulse(int t, const Signal& s, int width)
+    {
+        set(t, s, ONE);
+        set(t + width, s, ZERO);
+    }
+
     // s takes the number value at time t, bit 0 the least significant.
     void word(int t, const Signal& s, unsigned long long value)
     {

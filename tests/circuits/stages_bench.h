@@ -61,6 +61,17 @@ inline void stepCounter(const Signal& clock, const Signal& count) {
     Counter(SD("zb", nullptr), (clear, clock), count);
 }
 
+// The clock, reset, inverted clock and step count every stage circuit starts
+// with, created and driven in this order.
+struct Timing {
+    Signal clock{1, "clock"}, reset{1, "reset"}, nclock{1, "nclock"}, count{4, "count"};
+    Timing() {
+        clockAndReset(clock, reset);
+        Not(SD("za", nullptr), clock, nclock);
+        stepCounter(clock, count);
+    }
+};
+
 // A 16-bit word that takes words[k] at the falling edge that ends step k, so
 // that words[k] is there from the edge at 3009 + 4018 k to the next one: a
 // register loaded when the clock falls, fed by a ROM read at the step count.

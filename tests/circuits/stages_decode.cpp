@@ -36,12 +36,10 @@ void decode(const char* tag, const char* cell, const Signal& stall, const Inputs
 }  // namespace
 
 void simnet() {
-    Signal clock(1, "clock"), reset(1, "reset"), nclock(1, "nclock"), count(4, "count");
-    clk = &clock;
-    rst = &reset;
-    bench::clockAndReset(clock, reset);
-    Not(SD("za", nullptr), clock, nclock);
-    bench::stepCounter(clock, count);
+    const bench::Timing timing;
+    const Signal &nclock = timing.nclock, &count = timing.count;
+    clk = &timing.clock;
+    rst = &timing.reset;
 
     Signal IR(16, "IR"), PCtmp(16, "PCtmp"), src1(16, "src1"), src2(16, "src2"),
         src3(16, "src3");

@@ -32,12 +32,10 @@ void execute(const char* tag, const char* cell, const Signal& stall, const Signa
 }  // namespace
 
 void simnet() {
-    Signal clock(1, "clock"), reset(1, "reset"), nclock(1, "nclock"), count(4, "count");
-    clk = &clock;
-    rst = &reset;
-    bench::clockAndReset(clock, reset);
-    Not(SD("za", nullptr), clock, nclock);
-    bench::stepCounter(clock, count);
+    const bench::Timing timing;
+    const Signal &nclock = timing.nclock, &count = timing.count;
+    clk = &timing.clock;
+    rst = &timing.reset;
     const Signal zero16 = bench::constant(0, 16);
 
     // Every kind of word; none sets the flags, and no ALU-class word with

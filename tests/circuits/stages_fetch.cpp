@@ -30,13 +30,11 @@ void fetch(const char* tag, const char* cell, const Signal& stall, const Signal&
 }  // namespace
 
 void simnet() {
-    Signal clock(1, "clock"), reset(1, "reset"), nclock(1, "nclock"), count(4, "count");
-    clk = &clock;
-    rst = &reset;
-    bench::clockAndReset(clock, reset);
-    Not(SD("za", nullptr), clock, nclock);
-    bench::stepCounter(clock, count);
-    bench::probe("zz", clock);
+    const bench::Timing timing;
+    const Signal &nclock = timing.nclock, &count = timing.count;
+    clk = &timing.clock;
+    rst = &timing.reset;
+    bench::probe("zz", timing.clock);
 
     Signal words(16, "words");
     bench::words("zc", nclock, count, words,

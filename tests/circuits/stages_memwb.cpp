@@ -52,12 +52,10 @@ void writeBack(const char* tag, const char* cell, const Signal& IR, const Signal
 }  // namespace
 
 void simnet() {
-    Signal clock(1, "clock"), reset(1, "reset"), nclock(1, "nclock"), count(4, "count");
-    clk = &clock;
-    rst = &reset;
-    bench::clockAndReset(clock, reset);
-    Not(SD("za", nullptr), clock, nclock);
-    bench::stepCounter(clock, count);
+    const bench::Timing timing;
+    const Signal &nclock = timing.nclock, &count = timing.count;
+    clk = &timing.clock;
+    rst = &timing.reset;
 
     Signal IR(16, "IR"), ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR"),
         dataIn(16, "dataIn");
