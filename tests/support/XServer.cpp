@@ -48,6 +48,14 @@ void endChild(pid_t pid)
 
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
+// The title is set before the window is mapped, and focus or keys sent to
+// an unmapped window are lost.
+bool viewable(Display* display, Window w)
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable;
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -142,7 +150,7 @@ Window XServer::findWindow(const std::string& title, int timeoutMs)
             for (unsigned i = 0; i < n && !found; i++) {
                 char* windowName = nullptr;
                 if (XFetchName(display, children[i], &windowName) && windowName) {
-                    if (title == windowName)
+                    if (title == windowName && viewable(display, children[i]))
                         found = children[i];
                     XFree(windowName);
                 }
@@ -216,8 +224,14 @@ bool XServer::bindKeysyms(const std::vector<unsigned long>& keysyms)
 
 void XServer::focus(Window w)
 {
-    XSetInputFocus(display, w, RevertToParent, CurrentTime);
-    XSync(display, False);
+    waitUntil([&] {
+        XSetInputFocus(display, w, RevertToParent, CurrentTime);
+        XSync(display, False);
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focused, &revert);
+        return focused == w;
+    });
 }
 
 bool XServer::xdotool(const std::vector<std::string>& args)

@@ -20,7 +20,8 @@ public:
     std::string name;        // ":N"
     Display* display = nullptr;
 
-    // The top-level window with exactly this title, or 0 after the timeout.
+    // The mapped top-level window with exactly this title, or 0 after the
+    // timeout.
     Window findWindow(const std::string& title, int timeoutMs = 10000);
     // Colour of a window pixel as 0xRRGGBB.
     unsigned long pixel(Window w, int x, int y);
@@ -28,7 +29,8 @@ public:
     int countColour(Window w, int x, int y, int width, int height, unsigned long rgb);
     // Binds keysyms that the default keymap lacks (F20 and up) to free keycodes.
     bool bindKeysyms(const std::vector<unsigned long>& keysyms);
-    // Keyboard focus to the window, so that xdotool's keys reach it.
+    // Keyboard focus to the window, so that xdotool's keys reach it; returns
+    // once the server reports the focus there.
     void focus(Window w);
     // Runs xdotool with these arguments; true when it succeeded.
     bool xdotool(const std::vector<std::string>& args);
