@@ -9,6 +9,7 @@
 #include "IconDraw.h"
 #include "RunTime.h"
 #include "cmdLine.h"
+#include "Counters.h"
 
 // The layout's tree lives until the program ends.
 SchematicCell* schematicRoot = nullptr;
@@ -57,8 +58,10 @@ void evaluateActivated()
     for (int i = 0; i < p2.numberOfComponents; ++i) {
         if (!activated[i])
             continue;
-        if (p2.logicEvaluate[i])
+        if (p2.logicEvaluate[i]) {
             p2.logicEvaluate[i](i);
+            ++kernelCounters.evaluations;
+        }
         if (p2.drawDynamic[i] && levelAdmits(i))
             p2.drawDynamic[i](i);
     }
@@ -80,6 +83,7 @@ bool applyEarliestEvents(PhaseFour& p4)
         const int s = ev.signalSerialNumber;
         if (ev.sigValue != p3.currentSignals[s]) {
             p3.currentSignals[s] = ev.sigValue;
+            ++kernelCounters.appliedChanges;
             const int* list = p3.activationList[s];
             for (int k = 0; k < p3.lengthOfActivationList[s]; ++k)
                 p3.componentsActivated[list[k]] = 1;
@@ -145,6 +149,7 @@ void PhaseFour::run()
             callKeyHandlers();
             reStart = 0;
         }
+        ++kernelCounters.cycles;
         if (displayTimeFlag)
             drawTimeLine(*this);
         evaluateActivated();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <vector>
 #include "SkewHeap.h"
+#include "Counters.h"
 
 SkewHeap::SkewHeap() : root(nullptr), length(0) {}
 
@@ -49,6 +50,7 @@ void SkewHeap::add(Event qe)
     node->putRight(nullptr);
     root = merge(root, node);
     ++length;
+    ++kernelCounters.queuedEvents;
 }
 
 void SkewHeap::removeMin()

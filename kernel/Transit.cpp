@@ -5,6 +5,7 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Transit.h"
+#include "Counters.h"
 
 namespace {
 
@@ -119,8 +120,10 @@ void PhaseFour::recordEventQueueInput(Event ev)
     uint64_t& last = phaseThree->scheduledTimes[s];
     if (v != UNINITIALIZED && v != XXX && ev.time < last)
         timeWarpReport(s, ev, time);
-    if (ev.time < last)
+    if (ev.time < last) {
         ev.time = last + 1;
+        ++kernelCounters.timeWarps;
+    }
     phaseThree->scheduledSignals[s] = v;
     last = ev.time;
     phaseThree->whenScheduled[s] = time;

@@ -1,0 +1,3 @@
+#include "Counters.h"
+
+KernelCounters kernelCounters = {0, 0, 0, 0, 0};
