@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include "Signal.h"
+#include "ActivationSet.h"
 
 class PhaseThree {
 public:
@@ -15,11 +16,27 @@ public:
     SignalValue* scheduledSignals;
     uint64_t* scheduledTimes;
     uint64_t* whenScheduled;
+    // The components whose mark is set, for the run loop to visit in order.
+    ActivationSet activatedSet;
 
     PhaseThree();
     ~PhaseThree();
     void checkConnectivity();
     void formActivationLists();
+
+    void activate(int c)
+    {
+        if (!componentsActivated[c]) {
+            componentsActivated[c] = 1;
+            activatedSet.insert(c);
+        }
+    }
+
+    // Every component activated, as at a reset.
+    void activateAll();
+
+private:
+    int* activationStore;  // every list, one after the other
 };
 
 extern PhaseThree* phaseThree;

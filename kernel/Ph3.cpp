@@ -9,6 +9,7 @@ PhaseThree* phaseThree = nullptr;
 // Every wire starts at its reset value, so drawings made before the first
 // reset show defined values.
 PhaseThree::PhaseThree()
+    : activatedSet(phaseTwo->numberOfComponents), activationStore(nullptr)
 {
     const int ns = phaseTwo->numberOfSignals;
     const int nc = phaseTwo->numberOfComponents;
@@ -29,9 +30,7 @@ PhaseThree::PhaseThree()
 
 PhaseThree::~PhaseThree()
 {
-    const int ns = phaseTwo ? phaseTwo->numberOfSignals : 0;
-    for (int s = 0; s < ns; ++s)
-        delete[] activationList[s];
+    delete[] activationStore;
     delete[] currentSignals;
     delete[] signalChangeMarks;
     delete[] lengthOfActivationList;
@@ -112,12 +111,26 @@ void PhaseThree::formActivationLists()
     for (int c = 0; c < p2.numberOfComponents; ++c)
         visitWires(c, [&](int w) { ++lengthOfActivationList[w]; });
 
+    // One block for all lists keeps the run loop's reads close together.
+    long long total = 0;
+    for (int s = 0; s < ns; ++s)
+        total += lengthOfActivationList[s];
+    delete[] activationStore;
+    activationStore = total > 0 ? new int[total] : nullptr;
+    long long at = 0;
     for (int s = 0; s < ns; ++s) {
-        delete[] activationList[s];
-        activationList[s] = lengthOfActivationList[s] > 0 ? new int[lengthOfActivationList[s]]
-                                                          : nullptr;
+        activationList[s] = lengthOfActivationList[s] > 0 ? activationStore + at : nullptr;
+        at += lengthOfActivationList[s];
     }
     lastComponent.assign(ns, -1);
     for (int c = 0; c < p2.numberOfComponents; ++c)
         visitWires(c, [&](int w) { activationList[w][filled[w]++] = c; });
+}
+
+void PhaseThree::activateAll()
+{
+    const int nc = phaseTwo->numberOfComponents;
+    for (int c = 0; c < nc; ++c)
+        componentsActivated[c] = 1;
+    activatedSet.insertAll();
 }

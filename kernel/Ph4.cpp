@@ -25,10 +25,9 @@ void PhaseFour::runInitialize()
         phaseThree->scheduledTimes[s] = 0;
         phaseThree->whenScheduled[s] = 0;
     }
-    for (int c = 0; c < p2.numberOfComponents; ++c) {
-        phaseThree->componentsActivated[c] = 1;
+    phaseThree->activateAll();
+    for (int c = 0; c < p2.numberOfComponents; ++c)
         p2.state[c] = 0;
-    }
 }
 
 void msWait()

@@ -1,7 +1,6 @@
 // The run loop: evaluate the activated components, apply the earliest
 // events, poll the window, slow down when asked.
 #include <algorithm>
-#include <cstring>
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
@@ -51,20 +50,22 @@ void callKeyHandlers()
 }
 
 // Every activated component in ascending number: evaluator, then painter.
+// The marks are cleared on the way; nothing reads them before the next
+// events are applied.
 void evaluateActivated()
 {
     const PhaseTwo& p2 = *phaseTwo;
-    const int* activated = phaseThree->componentsActivated;
-    for (int i = 0; i < p2.numberOfComponents; ++i) {
-        if (!activated[i])
-            continue;
+    PhaseThree& p3 = *phaseThree;
+    int* marks = p3.componentsActivated;
+    p3.activatedSet.drainAscending([&](int i) {
+        marks[i] = 0;
         if (p2.logicEvaluate[i]) {
             p2.logicEvaluate[i](i);
             ++kernelCounters.evaluations;
         }
         if (p2.drawDynamic[i] && levelAdmits(i))
             p2.drawDynamic[i](i);
-    }
+    });
 }
 
 // Takes every event of the earliest time, in the queue's order, and
@@ -74,24 +75,23 @@ bool applyEarliestEvents(PhaseFour& p4)
 {
     SkewHeap& queue = p4.skewHeap;
     PhaseThree& p3 = *phaseThree;
-    bool activated = false;
     if (queue.isEmpty())
         return false;
-    p4.time = queue.root->time;
-    while (!queue.isEmpty() && queue.root->time == p4.time) {
-        const Event& ev = *queue.root;
+    const uint64_t now = p4.time = queue.minTime();
+    do {
+        const SkewHeap::Payload ev = queue.minPayload();
+        queue.removeMin();
         const int s = ev.signalSerialNumber;
         if (ev.sigValue != p3.currentSignals[s]) {
             p3.currentSignals[s] = ev.sigValue;
             ++kernelCounters.appliedChanges;
             const int* list = p3.activationList[s];
-            for (int k = 0; k < p3.lengthOfActivationList[s]; ++k)
-                p3.componentsActivated[list[k]] = 1;
-            activated = activated || p3.lengthOfActivationList[s] > 0;
+            const int n = p3.lengthOfActivationList[s];
+            for (int k = 0; k < n; ++k)
+                p3.activate(list[k]);
         }
-        queue.removeMin();
-    }
-    return activated;
+    } while (!queue.isEmpty() && queue.minTime() == now);
+    return !p3.activatedSet.isEmpty();
 }
 
 // Up to 2 to the power of the slow-down level waits of 1 ms, each followed
@@ -155,8 +155,6 @@ void PhaseFour::run()
         evaluateActivated();
         if (phaseFive->superProbeSelect)
             phaseFive->displaySuperProbes();
-        std::memset(phaseThree->componentsActivated, 0,
-                    sizeof(int) * phaseTwo->numberOfComponents);
         activated = applyEarliestEvents(*this);
         if (checkEventCountDown > 0) {
             --checkEventCountDown;

@@ -1,53 +1,89 @@
 // The event queue. The merge rule also fixes the order in which events of
 // equal time leave, which decides the simulation's results.
+#include <cstdlib>
 #include <iostream>
-#include <vector>
+#include <new>
+#include <utility>
 #include "SkewHeap.h"
 #include "Counters.h"
 
-SkewHeap::SkewHeap() : root(nullptr), length(0) {}
-
-// Events still queued at the end are released with the queue.
-SkewHeap::~SkewHeap()
+SkewHeap::SkewHeap()
+    : root(0), length(0), links(nullptr), payloads(nullptr), capacity(0), unused(1), freeList(0)
 {
-    std::vector<Event*> pending;
-    if (root)
-        pending.push_back(root);
-    while (!pending.empty()) {
-        Event* p = pending.back();
-        pending.pop_back();
-        if (p->lptr)
-            pending.push_back(p->lptr);
-        if (p->rptr)
-            pending.push_back(p->rptr);
-        delete p;
-    }
 }
 
-// At equal times the first argument stays on top.
-Event* SkewHeap::merge(Event* h1, Event* h2)
+// Events still queued at the end are released with the pool.
+SkewHeap::~SkewHeap()
+{
+    std::free(links);
+    std::free(payloads);
+}
+
+void SkewHeap::grow()
+{
+    uint32_t more = capacity < 1024 ? 1024 : capacity;
+    if (capacity > UINT32_MAX - more)
+        throw std::bad_alloc();
+    uint32_t bigger = capacity + more;
+    Link* l = static_cast<Link*>(std::realloc(links, sizeof(Link) * bigger));
+    if (!l)
+        throw std::bad_alloc();
+    links = l;
+    Payload* p = static_cast<Payload*>(std::realloc(payloads, sizeof(Payload) * bigger));
+    if (!p)
+        throw std::bad_alloc();
+    payloads = p;
+    capacity = bigger;
+}
+
+uint32_t SkewHeap::newNode()
+{
+    if (freeList) {
+        uint32_t n = freeList;
+        freeList = links[n].left;
+        return n;
+    }
+    if (unused >= capacity)
+        grow();
+    return unused++;
+}
+
+// Top-down skew merge without recursion: at every step the node with the
+// earlier time (the first argument's at equal times) stays on top, its old
+// left child becomes its right child, and the merge goes on in its left.
+// A node without a left child never has a right one, so one test ends it.
+uint32_t SkewHeap::merge(uint32_t h1, uint32_t h2)
 {
     if (!h1)
         return h2;
     if (!h2)
         return h1;
-    if (h2->time < h1->time)
-        return merge(h2, h1);
-    Event* left = h1->getLeft();
-    if (left) {
-        h1->putLeft(merge(h1->getRight(), h2));
-        h1->putRight(left);
-    } else {
-        h1->putLeft(h2);
+    Link* const n = links;
+    if (n[h2].time < n[h1].time)
+        std::swap(h1, h2);
+    const uint32_t top = h1;
+    for (;;) {
+        Link& a = n[h1];
+        const uint32_t right = a.right;
+        a.right = a.left;
+        if (!right) {
+            a.left = h2;
+            break;
+        }
+        const bool earlier = n[h2].time < n[right].time;
+        const uint32_t next = earlier ? h2 : right;
+        h2 = earlier ? right : h2;
+        a.left = next;
+        h1 = next;
     }
-    return h1;
+    return top;
 }
 
 void SkewHeap::add(Event qe)
 {
-    Event* node = new Event(qe);
-    node->putLeft(nullptr);
-    node->putRight(nullptr);
+    const uint32_t node = newNode();
+    links[node] = Link{qe.time, 0, 0};
+    payloads[node] = Payload{qe.signalSerialNumber, qe.sigValue};
     root = merge(root, node);
     ++length;
     ++kernelCounters.queuedEvents;
@@ -55,17 +91,18 @@ void SkewHeap::add(Event qe)
 
 void SkewHeap::removeMin()
 {
-    Event* old = root;
-    root = merge(old->getRight(), old->getLeft());
-    delete old;
+    const uint32_t old = root;
+    root = merge(links[old].right, links[old].left);
+    links[old].left = freeList;
+    freeList = old;
     --length;
 }
 
-Event SkewHeap::min() const { return *root; }
-
-int SkewHeap::isEmpty() const { return root == nullptr ? 1 : 0; }
-
-int SkewHeap::getLength() const { return length; }
+Event SkewHeap::min() const
+{
+    return Event(links[root].time, signalChange, payloads[root].signalSerialNumber,
+                 payloads[root].sigValue);
+}
 
 void SkewHeap::print() const
 {
@@ -73,15 +110,16 @@ void SkewHeap::print() const
     std::cerr << std::endl;
 }
 
-void SkewHeap::traverse(const Event* p) const
+void SkewHeap::traverse(uint32_t p) const
 {
     if (!p)
         return;
-    p->printEvent();
+    Event(links[p].time, signalChange, payloads[p].signalSerialNumber, payloads[p].sigValue)
+        .printEvent();
     std::cerr << " down-left";
-    traverse(p->getLeft());
+    traverse(links[p].left);
     std::cerr << " up";
     std::cerr << " down-right";
-    traverse(p->getRight());
+    traverse(links[p].right);
     std::cerr << " up";
 }

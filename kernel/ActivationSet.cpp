@@ -1,0 +1,33 @@
+#include "ActivationSet.h"
+
+// Enough levels that the top one is a single word: six reach 2^36.
+ActivationSet::ActivationSet(int components)
+    : count(components > 0 ? uint64_t(components) : 0), levels(0)
+{
+    uint64_t span = count > 0 ? count : 1;
+    do {
+        span = (span + 63) / 64;
+        words[levels++].assign(span, 0);
+    } while (span > 1 && levels < 6);
+}
+
+// Sets the first `members` bits of every level, members being the number of
+// components at level 0 and the number of words below at each level above,
+// so that no bit stands for a component that does not exist.
+void ActivationSet::insertAll()
+{
+    uint64_t members = count;
+    for (int level = 0; level < levels; ++level) {
+        std::vector<uint64_t>& w = words[level];
+        for (uint64_t i = 0; i < w.size(); ++i) {
+            const uint64_t first = i * 64;
+            if (members >= first + 64)
+                w[i] = ~uint64_t(0);
+            else if (members > first)
+                w[i] = (uint64_t(1) << (members - first)) - 1;
+            else
+                w[i] = 0;
+        }
+        members = w.size();
+    }
+}
