@@ -48,6 +48,9 @@ std::string indexed(const char* name, int i)
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
+// A null name is taken as the empty name.
+const char* orEmpty(const char* name) { return name ? name : ""; }
+
 }
 
 // Zero and One are wires 0 and 1: they are built before every other global.
@@ -55,18 +58,20 @@ Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
 Signal One __attribute__((init_priority(101))) (1, 1u, "One");
 
 Signal::Signal(unsigned nr, const char* name)
-    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(0), nameTag(name)
+    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(0),
+      nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
         return;
     serialNumber = new int[nr];
     for (int i = 0; i < length; ++i)
-        serialNumber[i] = newWire(UNINITIALIZED, indexed(name, i).c_str(), 0);
+        serialNumber[i] = newWire(UNINITIALIZED, indexed(nameTag, i).c_str(), 0);
 }
 
 Signal::Signal(unsigned nr, unsigned setMask, const char* name)
-    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(1), nameTag(name)
+    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(1),
+      nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
@@ -75,7 +80,7 @@ Signal::Signal(unsigned nr, unsigned setMask, const char* name)
     for (int i = 0; i < length; ++i) {
         // The mask has 32 bits; bits above it are ZERO.
         bool set = i < 32 && ((setMask >> i) & 1u);
-        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(name, i).c_str(), 1);
+        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(nameTag, i).c_str(), 1);
     }
 }
 
