@@ -264,6 +264,29 @@ TEST(KernelSignal, NullNameIsTheEmptyName)
         expectBadInput(c);
 }
 
+TEST(KernelSignal, LengthBeyondAnIntEndsTheProgram)
+{
+    const BadInputCase cases[] = {
+        {"wide", 1, "Signal :: constructor length out of range--\n"
+                    "  -- Signal = w length = 2147483648\n"},
+        {"wideUnnamed", 1, "Signal :: constructor length out of range--\n"
+                           "  -- Signal =  length = 2147483648\n"},
+        {"wideConstant", 1, "Signal :: constructor length out of range--\n"
+                            "  -- Signal = k length = 4294967295\n"},
+        {"wideInitialised", 1, "Signal :: constructor length out of range--\n"
+                               "  -- Signal = Annon length = 2147483648\n"},
+        // 70000 * 70000 = 4900000000 bits.
+        {"wideReplication", 1, "Signal :: operator* length out of range--\n"
+                               "  -- Signal = One length = 4900000000\n"},
+        {"wideJoin", 1, "Signal :: operator, length out of range--\n"
+                        "  -- Signal = big,One length = 2147483648\n"},
+        {"wideRun", 1, "Signal :: operator- length out of range--\n"
+                       "  -- Signal = a length = 2147483648\n"},
+    };
+    for (const BadInputCase& c : cases)
+        expectBadInput(c);
+}
+
 TEST(KernelSignal, PrintAndValueNames)
 {
     Signal a(3, "dump");

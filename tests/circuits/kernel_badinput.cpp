@@ -1,5 +1,7 @@
-// Bundles and designations made from bad input: null names and positions.
-// One case per run, chosen by the environment variable KERNEL_CASE.
+// Bundles and designations made from bad input: null names and positions,
+// and lengths that do not fit an int. One case per run, chosen by the
+// environment variable KERNEL_CASE.
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -29,6 +31,24 @@ void simnet()
         {"nullPositionError", [&] {
              Signal a(2, "a"), o(1, "o");
              Not(SD(nullptr, nullptr), a, o);
+         }},
+        {"wide", [&] { Signal w(0x80000000u, "w"); }},
+        {"wideUnnamed", [&] { Signal w(0x80000000u, nullptr); }},
+        {"wideConstant", [&] { Signal k(0xFFFFFFFFu, 0u, "k"); }},
+        {"wideInitialised", [&] { Signal v(0x80000000u, XXX, 0, nullptr); }},
+        {"wideReplication", [&] { 70000 * (70000 * One); }},
+        // A length and wire numbers set by hand stand for bundles too big
+        // to build; both ends are refused before any wire is read.
+        {"wideJoin", [&] {
+             Signal big(0, "big");
+             big.length = INT_MAX;
+             (big, One);
+         }},
+        {"wideRun", [&] {
+             Signal a(1, "a"), b(1, "b");
+             a.serialNumber[0] = INT_MAX;
+             b.serialNumber[0] = 0;
+             (a - b);
          }},
     };
     const char* chosen = std::getenv("KERNEL_CASE");
