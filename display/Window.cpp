@@ -2,6 +2,7 @@
 // primitives. Every primitive scales through the view, then keeps what it
 // sends inside X's 16-bit coordinates by clipping to a band just around the
 // window.
+#include <poll.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,24 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
     return true;
 }
 
+// What the queue holds of the window's own structure events.
+struct QueueScan {
+    Window window;
+    bool mapped;
+    bool destroyed;
+};
+
+// Notes the mapping and the destruction of the window and takes nothing.
+Bool noteMapping(Display*, XEvent* e, XPointer arg)
+{
+    QueueScan& scan = *reinterpret_cast<QueueScan*>(arg);
+    if (e->type == MapNotify && e->xmap.window == scan.window)
+        scan.mapped = true;
+    if (e->type == DestroyNotify && e->xdestroywindow.window == scan.window)
+        scan.destroyed = true;
+    return False;
+}
+
 } // namespace
 
 int clampToView(float f)
@@ -171,7 +190,7 @@ Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0),
       subwin(0), cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0),
       viewXe(planeMax), viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0),
-      subWinYe(0), numClips(0), madeCursors{}
+      subWinYe(0), numClips(0), madeCursors{}, windowGone(false)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -290,13 +309,33 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     resetView();
     setSubWin();
 
-    // An X error (which sets done) ends the wait as well.
-    while (!done && !XCheckWindowEvent(display, window, ExposureMask, &event)) {
-    }
+    waitUntilMapped();
+    // Mapped on screen, the server has sent the first exposure by now: it is
+    // taken here, so that the run loop's first drawing is the only one.
+    XSync(display, False);
+    XCheckWindowEvent(display, window, ExposureMask, &event);
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes)) {
         xPixels = attributes.width;
         yPixels = attributes.height;
+    }
+}
+
+// A window placed off the screen is mapped but never exposed, so the wait
+// is for the mapping. It blocks on the connection and leaves every event
+// queued for the run loop's passes, as they would have found them.
+void Windex::waitUntilMapped()
+{
+    QueueScan scan{window, false, false};
+    for (;;) {
+        XEvent ignored;
+        XCheckIfEvent(display, &ignored, noteMapping, reinterpret_cast<XPointer>(&scan));
+        windowGone = scan.destroyed;
+        // An X error (which sets done) ends the wait as well.
+        if (scan.mapped || scan.destroyed || done)
+            return;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, -1);
     }
 }
 
@@ -305,7 +344,8 @@ Windex::~Windex()
     if (!display)
         return;
     XFreeGC(display, gc);
-    XDestroyWindow(display, window);
+    if (!windowGone)
+        XDestroyWindow(display, window);
     XCloseDisplay(display);
 }
 

@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include "WindowIn.h"
 #include "Ph5.h"
+#include "RunTime.h"
 
 namespace {
 
@@ -99,6 +100,11 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         repaint();
         break;
     }
+    case DestroyNotify:
+        // Closed from outside: the run ends as by F10.
+        windowGone = true;
+        done = 1;
+        break;
     default:
         break;
     }

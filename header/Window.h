@@ -79,6 +79,7 @@ public:
 
 private:
     Cursor madeCursors[10];     // one font cursor per handle code, made on first use
+    bool windowGone;            // destroyed by someone else: nothing may be sent to it
 
     float xScaleF(int x) const;
     float yScaleF(int y) const;
@@ -89,6 +90,7 @@ private:
     void lineWith(GC g, int xs, int ys, int xe, int ye);
     void arcWith(GC g, bool filled, int xs, int ys, int w, int h, int angle1, int angle2);
     void openWindow(const char* windowName, const char* labelString);
+    void waitUntilMapped();
 };
 
 // Fills in the colour of one logic value, and the 2-pixel line context.

@@ -5,6 +5,9 @@
 
 namespace {
 
+// A null position is taken as the empty designation.
+const char* orEmpty(const char* pos) { return pos ? pos : ""; }
+
 char* joinTexts(const char* a, const char* separator, const char* b)
 {
     size_t la = std::strlen(a), ls = std::strlen(separator), lb = std::strlen(b);
@@ -18,7 +21,7 @@ char* joinTexts(const char* a, const char* separator, const char* b)
 }
 
 SD::SD(const char* pos, const char* thisDecal)
-    : graphicLevel(1), graphicPosition(copyText(pos)), decal(copyText(thisDecal))
+    : graphicLevel(1), graphicPosition(copyText(orEmpty(pos))), decal(copyText(thisDecal))
 {
 }
 
@@ -26,7 +29,7 @@ SD::SD(const char* pos, const char* thisDecal)
 // label appended.
 SD::SD(const SD& sd, const char* pos, const char* thisDecal)
     : graphicLevel(sd.graphicLevel + 1),
-      graphicPosition(joinTexts(sd.graphicPosition, ".", pos)),
+      graphicPosition(joinTexts(orEmpty(sd.graphicPosition), ".", orEmpty(pos))),
       decal(nullptr)
 {
     if (sd.decal && thisDecal)

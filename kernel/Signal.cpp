@@ -1,5 +1,5 @@
 // Signal bundles: constructors create netlist wires, operators regroup them.
-#include <cstdint>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -48,6 +48,20 @@ std::string indexed(const char* name, int i)
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
+// A null name is taken as the empty name.
+const char* orEmpty(const char* name) { return name ? name : ""; }
+
+// A bundle's length must fit its int; one that does not ends the program at
+// once, as a bad subscript does.
+int fittingLength(const char* where, const std::string& name, long long length)
+{
+    if (length <= INT_MAX)
+        return static_cast<int>(length);
+    std::cerr << "Signal :: " << where << " length out of range--" << std::endl;
+    std::cerr << "  -- Signal = " << name << " length = " << length << std::endl;
+    std::exit(1);
+}
+
 }
 
 // Zero and One are wires 0 and 1: they are built before every other global.
@@ -55,18 +69,20 @@ Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
 Signal One __attribute__((init_priority(101))) (1, 1u, "One");
 
 Signal::Signal(unsigned nr, const char* name)
-    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(0), nameTag(name)
+    : length(fittingLength("constructor", orEmpty(name), nr)), serialNumber(nullptr),
+      constSignal(0), nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
         return;
     serialNumber = new int[nr];
     for (int i = 0; i < length; ++i)
-        serialNumber[i] = newWire(UNINITIALIZED, indexed(name, i).c_str(), 0);
+        serialNumber[i] = newWire(UNINITIALIZED, indexed(nameTag, i).c_str(), 0);
 }
 
 Signal::Signal(unsigned nr, unsigned setMask, const char* name)
-    : length(static_cast<int>(nr)), serialNumber(nullptr), constSignal(1), nameTag(name)
+    : length(fittingLength("constructor", orEmpty(name), nr)), serialNumber(nullptr),
+      constSignal(1), nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
@@ -75,12 +91,12 @@ Signal::Signal(unsigned nr, unsigned setMask, const char* name)
     for (int i = 0; i < length; ++i) {
         // The mask has 32 bits; bits above it are ZERO.
         bool set = i < 32 && ((setMask >> i) & 1u);
-        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(name, i).c_str(), 1);
+        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(nameTag, i).c_str(), 1);
     }
 }
 
 Signal::Signal(unsigned nr, SignalValue initValue, int constValue, const char* name)
-    : length(static_cast<int>(nr)), serialNumber(nullptr),
+    : length(fittingLength("constructor", name ? name : "Annon", nr)), serialNumber(nullptr),
       constSignal(constValue ? 1 : 0), nameTag(name ? name : "Annon")
 {
     needCollection();
@@ -147,7 +163,8 @@ Signal Signal::sub(int start, int end) const
 Signal Signal::operator,(const Signal& siga) const
 {
     Signal result(0, "UnNamed");
-    result.length = length + siga.length;
+    const std::string name = std::string(nameTag) + "," + siga.nameTag;
+    result.length = fittingLength("operator,", name, static_cast<long long>(length) + siga.length);
     if (result.length > 0) {
         result.serialNumber = new int[result.length];
         for (int i = 0; i < siga.length; ++i)
@@ -156,7 +173,7 @@ Signal Signal::operator,(const Signal& siga) const
             result.serialNumber[siga.length + i] = serialNumber[i];
     }
     result.constSignal = constSignal;
-    result.nameTag = makeName(std::string(nameTag) + "," + siga.nameTag);
+    result.nameTag = makeName(name);
     return result;
 }
 
@@ -170,7 +187,8 @@ Signal Signal::operator-(const Signal& sig) const
     int b = sig.serialNumber[0];
     int step = a >= b ? 1 : -1;
     Signal result(0, "UnNamed");
-    result.length = (a - b) * step + 1;
+    result.length = fittingLength("operator-", nameTag,
+                                  (static_cast<long long>(a) - b) * step + 1);
     result.serialNumber = new int[result.length];
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = b + i * step;
@@ -182,11 +200,9 @@ Signal Signal::operator-(const Signal& sig) const
 Signal operator*(int reps, const Signal& siga)
 {
     Signal result(0, "UnNamed");
-    int64_t total = static_cast<int64_t>(reps) * siga.length;
-    // A negative or oversized count gives the empty bundle.
-    if (reps < 0 || total > INT32_MAX)
-        total = 0;
-    result.length = static_cast<int>(total);
+    // A negative count gives the empty bundle.
+    long long total = reps < 0 ? 0 : static_cast<long long>(reps) * siga.length;
+    result.length = fittingLength("operator*", siga.nameTag, total);
     if (result.length > 0) {
         result.serialNumber = new int[result.length];
         for (int p = 0; p < result.length; ++p)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Kernel.h"
+#include "RunProgram.h"
 
 namespace {
 
@@ -19,6 +20,29 @@ const SignalNode* wireNode(int number)
 std::vector<int> wires(const Signal& s)
 {
     return std::vector<int>(s.serialNumber, s.serialNumber + s.length);
+}
+
+// One case of the bad-input circuit, run headless.
+RunResult runBadInput(const std::string& name)
+{
+    return runProgram({"/usr/bin/env", "KERNEL_CASE=" + name, circuitPath("kernel_badinput"),
+                       "-X", "-T", "10"},
+                      20);
+}
+
+struct BadInputCase {
+    const char* name;
+    int status;
+    const char* err;
+};
+
+void expectBadInput(const BadInputCase& c)
+{
+    SCOPED_TRACE(c.name);
+    RunResult r = runBadInput(c.name);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
 }
 
 std::vector<int> run(int from, int to)
@@ -222,6 +246,47 @@ TEST(KernelSignal, RunOfWideOperandsEndsTheProgram)
     EXPECT_EXIT(one - two, testing::ExitedWithCode(1), "not length = 1");
 }
 
+TEST(KernelSignal, NullNameIsTheEmptyName)
+{
+    const BadInputCase cases[] = {
+        // Bit i of a bundle named "" is registered as "[i]".
+        {"nullName", 0,
+         "There are 1 components.\nThere are 4 signals.\n"
+         "Warning -- signal[2] [0] has no driver, cmp = 0 use at aa has unconnected DATA input,"
+         " position = 0\n"
+         "Warning -- signal[3] [1] has no driver, cmp = 0 use at aa has unconnected DATA input,"
+         " position = 1\n"
+         "There are 2 inputUnconnectedWarnings\n"},
+        {"nullNameJoined", 1,
+         "Signal :: operator[] subscript out of range--\n  -- Signal = ,t sub = 3\n"},
+    };
+    for (const BadInputCase& c : cases)
+        expectBadInput(c);
+}
+
+TEST(KernelSignal, LengthBeyondAnIntEndsTheProgram)
+{
+    const BadInputCase cases[] = {
+        {"wide", 1, "Signal :: constructor length out of range--\n"
+                    "  -- Signal = w length = 2147483648\n"},
+        {"wideUnnamed", 1, "Signal :: constructor length out of range--\n"
+                           "  -- Signal =  length = 2147483648\n"},
+        {"wideConstant", 1, "Signal :: constructor length out of range--\n"
+                            "  -- Signal = k length = 4294967295\n"},
+        {"wideInitialised", 1, "Signal :: constructor length out of range--\n"
+                               "  -- Signal = Annon length = 2147483648\n"},
+        // 70000 * 70000 = 4900000000 bits.
+        {"wideReplication", 1, "Signal :: operator* length out of range--\n"
+                               "  -- Signal = One length = 4900000000\n"},
+        {"wideJoin", 1, "Signal :: operator, length out of range--\n"
+                        "  -- Signal = big,One length = 2147483648\n"},
+        {"wideRun", 1, "Signal :: operator- length out of range--\n"
+                       "  -- Signal = a length = 2147483648\n"},
+    };
+    for (const BadInputCase& c : cases)
+        expectBadInput(c);
+}
+
 TEST(KernelSignal, PrintAndValueNames)
 {
     Signal a(3, "dump");
@@ -259,6 +324,22 @@ TEST(KernelDesignation, TopLevelAndNested)
     label[0] = 'X';
     EXPECT_STREQ(labelled.decal, "G1");
     EXPECT_NE(labelled.graphicPosition, nullptr);
+}
+
+TEST(KernelDesignation, NullPositionIsTheEmptyDesignation)
+{
+    const BadInputCase cases[] = {
+        // At the top level the position is empty; nested, it ends in an
+        // empty field. The layout reports both and the run goes on.
+        {"nullPositions", 0,
+         "There are 2 components.\nThere are 2 signals.\n"
+         "Screen_cell string has zero length.\n"
+         "Length zero field in schematic cell designation: aa.\n"},
+        {"nullPositionError", 1,
+         "ERROR -- Not (vector) at  length error:  in.length = 2 out.length = 1\n"},
+    };
+    for (const BadInputCase& c : cases)
+        expectBadInput(c);
 }
 
 TEST(KernelDesignation, DecalRule)

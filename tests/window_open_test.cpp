@@ -134,6 +134,69 @@ TEST_F(WindowOpen, XErrorEndsTheRun)
     EXPECT_EQ(program->wait(), 0);
 }
 
+TEST_F(WindowOpen, WindowOffTheScreenStillStartsTheRun)
+{
+    // Wholly off the 1280 x 1024 screen, past its right and bottom edges or
+    // (negative offsets) past its left and top: mapped, never exposed.
+    for (const char* geometry : {"100x100+5000+5000", "100x100-5000-5000"}) {
+        SCOPED_TRACE(geometry);
+        std::string label = std::string("off") + geometry;
+        start("Korvat v20190215" + label, {"-g", geometry, "-W", label});
+        // A key sent as soon as the window is mapped reaches the run.
+        ASSERT_TRUE(x->xdotool({"key", "z"}));
+        finish();
+        EXPECT_EQ(program->err(), "There are 4 components.\nThere are 3 signals.\n"
+                                  "Keyboard input:  Character (char=z,int=122) with no "
+                                  "corresponding component activation defined.\n");
+        program.reset();
+        x.reset();
+    }
+}
+
+TEST(WindowOffTheScreen, EarlyExitAndStopTimeEndTheRun)
+{
+    XServer x;
+    if (!x.ok())
+        GTEST_SKIP() << "no Xvfb";
+    const std::string counts = "There are 1 components.\nThere are 3 signals.\n";
+    XProgram early({circuitPath("kernel_osc"), "-E", "-g", "100x100+5000+5000"});
+    EXPECT_EQ(early.wait(), 0);
+    EXPECT_EQ(early.err(), counts);
+
+    // Nothing is exposed, so the oscillator is painted as without a window:
+    // once by the first drawing, then at every change up to the stop time
+    // (XXX at 7, ZERO at 10, ..., ONE at 100).
+    XProgram timed({circuitPath("kernel_osc"), "-T", "100", "-g", "100x100+5000+5000"});
+    EXPECT_EQ(timed.wait(), 0);
+    std::string paints = "paint t=0 v=UNINITIALIZED\nkey t=0\npaint t=0 v=UNINITIALIZED\n";
+    for (int k = 1; 10 * k <= 100; ++k)
+        paints += "paint t=" + std::to_string(10 * k - 3) + " v=XXX\npaint t=" +
+                  std::to_string(10 * k) + (k % 2 ? " v=ZERO\n" : " v=ONE\n");
+    EXPECT_EQ(timed.err(), counts + paints);
+}
+
+TEST_F(WindowOpen, DestroyedWindowEndsTheRunAsF10)
+{
+    // Without the time line nothing is drawn while the values stand still:
+    // the window's destruction itself must end the run, halted and slowed
+    // down as well.
+    const std::vector<std::string> cases[] = {{}, {"-K", "3"}, {"-K", "00000"}};
+    for (const auto& options : cases) {
+        std::string label = "closed";
+        for (const std::string& o : options)
+            label += o;
+        SCOPED_TRACE(label);
+        std::vector<std::string> argv = options;
+        argv.insert(argv.end(), {"-W", label});
+        start("Korvat v20190215" + label, argv);
+        ASSERT_TRUE(x->xdotool({"windowclose", std::to_string(window)}));
+        EXPECT_EQ(program->wait(), 0);
+        EXPECT_EQ(program->err(), "There are 4 components.\nThere are 3 signals.\n");
+        program.reset();
+        x.reset();
+    }
+}
+
 TEST_F(WindowOpen, PanesTooThinToSeeClearNothing)
 {
     // Each of the 400 slices above has a pane less than a pixel high; a clear

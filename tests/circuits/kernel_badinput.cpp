@@ -1,0 +1,58 @@
+// Bundles and designations made from bad input: null names and positions,
+// and lengths that do not fit an int. One case per run, chosen by the
+// environment variable KERNEL_CASE.
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include "Sim.h"
+#include "addStCmp.h"
+
+void simnet()
+{
+    const Signal none(0, "UnNamed");
+    const std::map<std::string, std::function<void()>> cases = {
+        // Undriven, so the connectivity check names every wire.
+        {"nullName", [&] {
+             Signal s(2, nullptr);
+             addStandardComponent(nullptr, nullptr, "use", SD("aa", nullptr), s, none, none);
+         }},
+        {"nullNameJoined", [&] {
+             Signal s(2, nullptr), t(1, "t");
+             (s, t)[3];
+         }},
+        {"nullPositions", [&] {
+             addStandardComponent(nullptr, nullptr, "top", SD(nullptr, nullptr), none, none,
+                                  none);
+             addStandardComponent(nullptr, nullptr, "in", SD(SD("aa", nullptr), nullptr, "x"),
+                                  none, none, none);
+         }},
+        {"nullPositionError", [&] {
+             Signal a(2, "a"), o(1, "o");
+             Not(SD(nullptr, nullptr), a, o);
+         }},
+        {"wide", [&] { Signal w(0x80000000u, "w"); }},
+        {"wideUnnamed", [&] { Signal w(0x80000000u, nullptr); }},
+        {"wideConstant", [&] { Signal k(0xFFFFFFFFu, 0u, "k"); }},
+        {"wideInitialised", [&] { Signal v(0x80000000u, XXX, 0, nullptr); }},
+        {"wideReplication", [&] { 70000 * (70000 * One); }},
+        // A length and wire numbers set by hand stand for bundles too big
+        // to build; both ends are refused before any wire is read.
+        {"wideJoin", [&] {
+             Signal big(0, "big");
+             big.length = INT_MAX;
+             (big, One);
+         }},
+        {"wideRun", [&] {
+             Signal a(1, "a"), b(1, "b");
+             a.serialNumber[0] = INT_MAX;
+             b.serialNumber[0] = 0;
+             (a - b);
+         }},
+    };
+    const char* chosen = std::getenv("KERNEL_CASE");
+    auto it = cases.find(chosen ? chosen : "");
+    if (it != cases.end())
+        it->second();
+}
