@@ -157,6 +157,8 @@ int anyWindowEvents()
     return handleWindowEvent(eventType, keyChar);
 }
 
+void waitForWindowEvents() { phaseFive->windexPointer->waitForEvent(); }
+
 int Windex::pointInSubWindow(int x, int y)
 {
     long long xs = xScale(subWinXs), xe = xScale(subWinXe);

@@ -1,5 +1,6 @@
 // Reading the window: one pending X event turned into an event code and a
 // key or pointer word; exposures repaint here.
+#include <poll.h>
 #include <X11/XKBlib.h>
 #include "WindowIn.h"
 #include "Ph5.h"
@@ -107,6 +108,23 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         break;
     default:
         break;
+    }
+}
+
+// An event taken to see whether one is pending goes back to the head of the
+// queue, where checkEvent finds it first again: the order of the events
+// that checkEvent takes stays as it was.
+void Windex::waitForEvent()
+{
+    if (!display)
+        return;
+    while (!done) {
+        if (XCheckWindowEvent(display, window, everyEvent, &event)) {
+            XPutBackEvent(display, &event);
+            return;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, -1);
     }
 }
 

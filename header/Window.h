@@ -72,6 +72,8 @@ public:
     void drawTimeAndQueue(unsigned long t, int q, int s);
 
     void checkEvent(int& eventType, int& keyChar);
+    // Sleeps until checkEvent has an event to take, or done is set.
+    void waitForEvent();
     void repaint();
     int pointInSubWindow(int x, int y);
     void adjustSubWindow(int state, int xn, int yn, int xo, int yo);

@@ -12,6 +12,10 @@ extern int viewXlast, viewYlast;
 // key, button or pointer input), else 1.
 int anyWindowEvents();
 
+// Sleeps until a window event is pending (at once without a window), so
+// that an idle or halted run uses no processor time.
+void waitForWindowEvents();
+
 // Dispatches one event code and its word, as anyWindowEvents does.
 int handleWindowEvent(int eventType, int keyChar);
 

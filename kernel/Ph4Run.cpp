@@ -34,6 +34,15 @@ void pollWindow()
         ;
 }
 
+// With nothing to simulate, polling again at once could only find what a
+// sleep until the next event finds too.
+void pollWindowWhenIdle(bool idle)
+{
+    if (idle)
+        waitForWindowEvents();
+    pollWindow();
+}
+
 // The slow-down pass redraws the time line after every event it handles.
 void pollWindowShowingTime(const PhaseFour& p4)
 {
@@ -141,7 +150,7 @@ void PhaseFour::run()
         if (!windowOpen() && (haltFlag || (!reStart && !activated && skewHeap.isEmpty())))
             break;
         if (haltFlag) {
-            pollWindow();
+            pollWindowWhenIdle(true);
             continue;
         }
         if (reStart) {
@@ -160,7 +169,7 @@ void PhaseFour::run()
             --checkEventCountDown;
         } else {
             checkEventCountDown = 1;
-            pollWindow();
+            pollWindowWhenIdle(!activated && !reStart && stallLevel <= 0 && skewHeap.isEmpty());
         }
         if (stallLevel > 0)
             slowDown(*this);
