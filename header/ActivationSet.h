@@ -13,16 +13,14 @@ class ActivationSet {
 public:
     explicit ActivationSet(int components);
 
-    // The component must not be in the set yet.
+    // Setting a bit that is set changes nothing, so inserting a member again
+    // is harmless, and no level needs a test: the run loop's activations go
+    // without a branch to mispredict.
     void insert(int c)
     {
         uint32_t i = uint32_t(c);
         for (int level = 0; level < levels; ++level) {
-            uint64_t& word = words[level][i >> 6];
-            const bool hadBits = word != 0;
-            word |= uint64_t(1) << (i & 63);
-            if (hadBits)
-                return;
+            words[level][i >> 6] |= uint64_t(1) << (i & 63);
             i >>= 6;
         }
     }

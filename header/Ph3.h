@@ -26,10 +26,8 @@ public:
 
     void activate(int c)
     {
-        if (!componentsActivated[c]) {
-            componentsActivated[c] = 1;
-            activatedSet.insert(c);
-        }
+        componentsActivated[c] = 1;
+        activatedSet.insert(c);
     }
 
     // Every component activated, as at a reset.

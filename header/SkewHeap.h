@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include "Event.h"
+#include "Counters.h"
 
 // The queue keeps its nodes in a pool of its own and links them by index,
 // so that queueing an event allocates nothing once the pool has grown to
@@ -29,8 +30,24 @@ public:
     SkewHeap(const SkewHeap&) = delete;
     SkewHeap& operator=(const SkewHeap&) = delete;
 
-    void add(Event qe);
-    void removeMin();
+    void add(Event qe) { push(qe.time, qe.signalSerialNumber, qe.sigValue); }
+    void push(uint64_t time, int signalSerialNumber, SignalValue sigValue)
+    {
+        const uint32_t node = newNode();
+        links[node] = Link{time, 0, 0};
+        payloads[node] = Payload{signalSerialNumber, sigValue};
+        root = merge(root, node);
+        ++length;
+        ++kernelCounters.queuedEvents;
+    }
+    void removeMin()
+    {
+        const uint32_t old = root;
+        root = merge(links[old].right, links[old].left);
+        links[old].left = freeList;
+        freeList = old;
+        --length;
+    }
     Event min() const;
     int isEmpty() const { return root == 0 ? 1 : 0; }
     int getLength() const { return length; }
@@ -49,7 +66,17 @@ private:
     uint32_t unused;       // first index never handed out
     uint32_t freeList;     // taken nodes, chained through their left links
 
-    uint32_t newNode();
+    uint32_t newNode()
+    {
+        if (freeList) {
+            const uint32_t n = freeList;
+            freeList = links[n].left;
+            return n;
+        }
+        if (unused >= capacity)
+            grow();
+        return unused++;
+    }
     void grow();
 };
 

@@ -5,7 +5,6 @@
 #include <new>
 #include <utility>
 #include "SkewHeap.h"
-#include "Counters.h"
 
 SkewHeap::SkewHeap()
     : root(0), length(0), links(nullptr), payloads(nullptr), capacity(0), unused(1), freeList(0)
@@ -34,18 +33,6 @@ void SkewHeap::grow()
         throw std::bad_alloc();
     payloads = p;
     capacity = bigger;
-}
-
-uint32_t SkewHeap::newNode()
-{
-    if (freeList) {
-        uint32_t n = freeList;
-        freeList = links[n].left;
-        return n;
-    }
-    if (unused >= capacity)
-        grow();
-    return unused++;
 }
 
 // Top-down skew merge without recursion: at every step the node with the
@@ -77,25 +64,6 @@ uint32_t SkewHeap::merge(uint32_t h1, uint32_t h2)
         h1 = next;
     }
     return top;
-}
-
-void SkewHeap::add(Event qe)
-{
-    const uint32_t node = newNode();
-    links[node] = Link{qe.time, 0, 0};
-    payloads[node] = Payload{qe.signalSerialNumber, qe.sigValue};
-    root = merge(root, node);
-    ++length;
-    ++kernelCounters.queuedEvents;
-}
-
-void SkewHeap::removeMin()
-{
-    const uint32_t old = root;
-    root = merge(links[old].right, links[old].left);
-    links[old].left = freeList;
-    freeList = old;
-    --length;
 }
 
 Event SkewHeap::min() const

@@ -42,22 +42,7 @@ bool isValue(SignalValue v) { return v >= ZERO && v <= ONE; }
 // constants; the sum wraps as unsigned 64-bit time.
 uint64_t later(uint64_t now, int64_t delta) { return now + static_cast<uint64_t>(delta); }
 
-void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t quickTime,
-                int64_t lazyTime)
-{
-    SignalValue old = phaseThree->scheduledSignals[wire];
-    if (newValue == old || !isValue(old) || !isValue(newValue))
-        return;
-    const Step& step = transitionTable[old][newValue];
-    if (step.quick != NONE)
-        p4.recordEventQueueInput(Event(later(p4.time, quickTime), signalChange, wire,
-                                       static_cast<SignalValue>(step.quick)));
-    if (step.lazy != NONE)
-        p4.recordEventQueueInput(Event(later(p4.time, lazyTime), signalChange, wire,
-                                       static_cast<SignalValue>(step.lazy)));
-}
-
-void timeWarpReport(int s, const Event& ev, uint64_t now)
+void timeWarpReport(int s, uint64_t at, SignalValue v, uint64_t now)
 {
     std::cerr << "TIME WARP" << "  sigNr = " << s << " sigName = " << phaseTwo->signalNames[s]
               << "\n";
@@ -66,8 +51,39 @@ void timeWarpReport(int s, const Event& ev, uint64_t now)
     std::cerr << " at time = " << phaseThree->scheduledTimes[s]
               << ", which was queued at time = " << phaseThree->whenScheduled[s] << std::endl;
     std::cerr << "  Now scheduling to become ";
-    saySignalValue(ev.sigValue);
-    std::cerr << " at time = " << ev.time << ".  Now Queueing-time = " << now << std::endl;
+    saySignalValue(v);
+    std::cerr << " at time = " << at << ".  Now Queueing-time = " << now << std::endl;
+}
+
+// Keeps every wire's changes in time order: a change that would land before
+// the last scheduled one moves to just after it.
+inline void queueChange(PhaseFour& p4, PhaseThree& p3, uint64_t at, int s, SignalValue v)
+{
+    uint64_t& last = p3.scheduledTimes[s];
+    if (at < last) {
+        if (v != UNINITIALIZED && v != XXX)
+            timeWarpReport(s, at, v, p4.time);
+        at = last + 1;
+        ++kernelCounters.timeWarps;
+    }
+    p3.scheduledSignals[s] = v;
+    last = at;
+    p3.whenScheduled[s] = p4.time;
+    p4.skewHeap.push(at, s, v);
+}
+
+void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t quickTime,
+                int64_t lazyTime)
+{
+    PhaseThree& p3 = *phaseThree;
+    const SignalValue old = p3.scheduledSignals[wire];
+    if (newValue == old || !isValue(old) || !isValue(newValue))
+        return;
+    const Step& step = transitionTable[old][newValue];
+    if (step.quick != NONE)
+        queueChange(p4, p3, later(p4.time, quickTime), wire, static_cast<SignalValue>(step.quick));
+    if (step.lazy != NONE)
+        queueChange(p4, p3, later(p4.time, lazyTime), wire, static_cast<SignalValue>(step.lazy));
 }
 
 }
@@ -111,21 +127,7 @@ void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber,
     signalTransition(signalSerialNumber, newSignalValue, quickTime, lazyTime);
 }
 
-// Keeps every wire's changes in time order: a change that would land before
-// the last scheduled one moves to just after it.
 void PhaseFour::recordEventQueueInput(Event ev)
 {
-    const int s = ev.signalSerialNumber;
-    const SignalValue v = ev.sigValue;
-    uint64_t& last = phaseThree->scheduledTimes[s];
-    if (v != UNINITIALIZED && v != XXX && ev.time < last)
-        timeWarpReport(s, ev, time);
-    if (ev.time < last) {
-        ev.time = last + 1;
-        ++kernelCounters.timeWarps;
-    }
-    phaseThree->scheduledSignals[s] = v;
-    last = ev.time;
-    phaseThree->whenScheduled[s] = time;
-    skewHeap.add(ev);
+    queueChange(*this, *phaseThree, ev.time, ev.signalSerialNumber, ev.sigValue);
 }
