@@ -86,20 +86,20 @@ bool applyEarliestEvents(PhaseFour& p4)
     PhaseThree& p3 = *phaseThree;
     if (queue.isEmpty())
         return false;
-    const uint64_t now = p4.time = queue.minTime();
+    const uint64_t now = p4.time = queue.root->time;
     do {
-        const SkewHeap::Payload ev = queue.minPayload();
+        const int s = queue.root->signalSerialNumber;
+        const SignalValue v = queue.root->sigValue;
         queue.removeMin();
-        const int s = ev.signalSerialNumber;
-        if (ev.sigValue != p3.currentSignals[s]) {
-            p3.currentSignals[s] = ev.sigValue;
+        if (v != p3.currentSignals[s]) {
+            p3.currentSignals[s] = v;
             ++kernelCounters.appliedChanges;
             const int* list = p3.activationList[s];
             const int n = p3.lengthOfActivationList[s];
             for (int k = 0; k < n; ++k)
                 p3.activate(list[k]);
         }
-    } while (!queue.isEmpty() && queue.minTime() == now);
+    } while (!queue.isEmpty() && queue.root->time == now);
     return !p3.activatedSet.isEmpty();
 }
 
