@@ -1,11 +1,14 @@
 # make run  : install what is missing, build, start the simulator (ARGS="-X -T 5" passes options)
 # make test : install what is missing, build, run every test
+# make bench: install what is missing, build, run the benchmark against Icarus Verilog
+#             (BENCH_ARGS="--runs 5 c6288" passes options to bench/bench_driver)
 BUILD ?= build
 ARGS ?=
+BENCH_ARGS ?=
 JOBS ?= $(shell nproc)
-PACKAGES = g++ cmake make libx11-dev libgtest-dev xvfb xdotool x11-apps
+PACKAGES = g++ cmake make libx11-dev libgtest-dev xvfb xdotool x11-apps iverilog
 
-.PHONY: all setup build run test clean
+.PHONY: all setup build run test bench clean
 
 all: build
 
@@ -25,6 +28,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/bench_driver $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD)
