@@ -17,12 +17,13 @@ namespace {
 constexpr unsigned seed = 1;
 constexpr int maxFanIn = 8;  // as the netlist circuit builds its gates
 
-// Vectors per circuit, so that each Korvat run takes about a second.
+// Vectors per circuit: the three large ones get the 300 of the reference
+// measurement, the small ones enough for a time that stands out of the noise.
 int defaultVectors(const std::string& circuit)
 {
     static const std::map<std::string, int> vectors = {
-        {"c17", 4096}, {"c432", 4096}, {"c880", 4096}, {"c3540", 1024}, {"c6288", 384},
-        {"c7552", 384}};
+        {"c17", 4096}, {"c432", 4096}, {"c880", 4096}, {"c3540", 300}, {"c6288", 300},
+        {"c7552", 300}};
     auto found = vectors.find(circuit);
     return found == vectors.end() ? 128 : found->second;
 }
