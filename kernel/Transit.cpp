@@ -72,18 +72,28 @@ inline void queueChange(PhaseFour& p4, PhaseThree& p3, uint64_t at, int s, Signa
     p4.skewHeap.push(at, s, v);
 }
 
-void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t quickTime,
-                int64_t lazyTime)
+// Most requests ask for the value already scheduled: that test stays apart
+// from the queueing, so that it costs no more than a call.
+__attribute__((noinline)) void queueTransition(PhaseFour& p4, int wire, SignalValue old,
+                                               SignalValue newValue, int64_t quickTime,
+                                               int64_t lazyTime)
 {
     PhaseThree& p3 = *phaseThree;
-    const SignalValue old = p3.scheduledSignals[wire];
-    if (newValue == old || !isValue(old) || !isValue(newValue))
+    if (!isValue(old) || !isValue(newValue))
         return;
     const Step& step = transitionTable[old][newValue];
     if (step.quick != NONE)
         queueChange(p4, p3, later(p4.time, quickTime), wire, static_cast<SignalValue>(step.quick));
     if (step.lazy != NONE)
         queueChange(p4, p3, later(p4.time, lazyTime), wire, static_cast<SignalValue>(step.lazy));
+}
+
+inline void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t quickTime,
+                       int64_t lazyTime)
+{
+    const SignalValue old = phaseThree->scheduledSignals[wire];
+    if (newValue != old)
+        queueTransition(p4, wire, old, newValue, quickTime, lazyTime);
 }
 
 }
