@@ -7,11 +7,13 @@
 #define ACTIVATIONSET_H
 
 #include <cstdint>
-#include <vector>
 
 class ActivationSet {
 public:
     explicit ActivationSet(int components);
+    ~ActivationSet();
+    ActivationSet(const ActivationSet&) = delete;
+    ActivationSet& operator=(const ActivationSet&) = delete;
 
     // Setting a bit that is set changes nothing, so inserting a member again
     // is harmless, and no level needs a test: the run loop's activations go
@@ -19,9 +21,11 @@ public:
     void insert(int c)
     {
         uint32_t i = uint32_t(c);
-        for (int level = 0; level < levels; ++level) {
-            words[level][i >> 6] |= uint64_t(1) << (i & 63);
+        uint64_t* const* w = words;
+        w[0][i >> 6] |= uint64_t(1) << (i & 63);
+        for (int level = 1; level < levels; ++level) {
             i >>= 6;
+            w[level][i >> 6] |= uint64_t(1) << (i & 63);
         }
     }
 
@@ -37,22 +41,29 @@ public:
     }
 
 private:
+    static const int maxLevels = 6;   // 64^6 members
     uint64_t count;
     int levels;
-    std::vector<uint64_t> words[6];
+    uint64_t* words[maxLevels];
+    uint64_t sizes[maxLevels];
 
     template <typename Visit>
     void drain(int level, uint32_t index, Visit& visit)
     {
-        uint64_t bits = words[level][index];
-        words[level][index] = 0;
+        uint64_t* const w = words[level];
+        uint64_t bits = w[index];
+        w[index] = 0;
+        const uint32_t base = index << 6;
+        if (level == 0) {
+            while (bits) {
+                visit(int(base | uint32_t(__builtin_ctzll(bits))));
+                bits &= bits - 1;
+            }
+            return;
+        }
         while (bits) {
-            const uint32_t member = (index << 6) | uint32_t(__builtin_ctzll(bits));
+            drain(level - 1, base | uint32_t(__builtin_ctzll(bits)), visit);
             bits &= bits - 1;
-            if (level == 0)
-                visit(int(member));
-            else
-                drain(level - 1, member, visit);
         }
     }
 };

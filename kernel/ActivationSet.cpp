@@ -1,14 +1,22 @@
 #include "ActivationSet.h"
 
-// Enough levels that the top one is a single word: six reach 2^36.
+// Enough levels that the top one is a single word.
 ActivationSet::ActivationSet(int components)
-    : count(components > 0 ? uint64_t(components) : 0), levels(0)
+    : count(components > 0 ? uint64_t(components) : 0), levels(0), words{}, sizes{}
 {
     uint64_t span = count > 0 ? count : 1;
     do {
         span = (span + 63) / 64;
-        words[levels++].assign(span, 0);
-    } while (span > 1 && levels < 6);
+        sizes[levels] = span;
+        words[levels] = new uint64_t[span]();
+        ++levels;
+    } while (span > 1 && levels < maxLevels);
+}
+
+ActivationSet::~ActivationSet()
+{
+    for (int level = 0; level < levels; ++level)
+        delete[] words[level];
 }
 
 // Sets the first `members` bits of every level, members being the number of
@@ -18,16 +26,15 @@ void ActivationSet::insertAll()
 {
     uint64_t members = count;
     for (int level = 0; level < levels; ++level) {
-        std::vector<uint64_t>& w = words[level];
-        for (uint64_t i = 0; i < w.size(); ++i) {
+        for (uint64_t i = 0; i < sizes[level]; ++i) {
             const uint64_t first = i * 64;
             if (members >= first + 64)
-                w[i] = ~uint64_t(0);
+                words[level][i] = ~uint64_t(0);
             else if (members > first)
-                w[i] = (uint64_t(1) << (members - first)) - 1;
+                words[level][i] = (uint64_t(1) << (members - first)) - 1;
             else
-                w[i] = 0;
+                words[level][i] = 0;
         }
-        members = w.size();
+        members = sizes[level];
     }
 }
