@@ -1,8 +1,8 @@
 // The components activated since the last evaluation, visited in ascending
-// number at a cost that follows their count, not the circuit's size: a tree
-// of 64-bit words in which a bit of level k + 1 tells that word of level k
-// has bits set, so that neither a scan of all components nor a sort is
-// needed.
+// number at a cost that follows their count, not the circuit's size: three
+// levels of 64-bit words in which a bit of level k + 1 tells that word of
+// level k has bits set, so that neither a scan of all components nor a sort
+// is needed. The top level has a word per 2^18 components.
 #ifndef ACTIVATIONSET_H
 #define ACTIVATIONSET_H
 
@@ -16,55 +16,48 @@ public:
     ActivationSet& operator=(const ActivationSet&) = delete;
 
     // Setting a bit that is set changes nothing, so inserting a member again
-    // is harmless, and no level needs a test: the run loop's activations go
-    // without a branch to mispredict.
+    // is harmless and needs no test: the run loop's activations go without a
+    // branch to mispredict.
     void insert(int c)
     {
-        uint32_t i = uint32_t(c);
-        uint64_t* const* w = words;
-        w[0][i >> 6] |= uint64_t(1) << (i & 63);
-        for (int level = 1; level < levels; ++level) {
-            i >>= 6;
-            w[level][i >> 6] |= uint64_t(1) << (i & 63);
-        }
+        const uint32_t i = uint32_t(c);
+        low[i >> 6] |= uint64_t(1) << (i & 63);
+        middle[i >> 12] |= uint64_t(1) << ((i >> 6) & 63);
+        top[i >> 18] |= uint64_t(1) << ((i >> 12) & 63);
     }
 
     void insertAll();
-    bool isEmpty() const { return words[levels - 1][0] == 0; }
+    bool isEmpty() const;
 
     // Calls visit for every member in ascending order, leaving the set empty.
     // Visits must not insert.
     template <typename Visit>
     void drainAscending(Visit&& visit)
     {
-        drain(levels - 1, 0, visit);
+        for (uint32_t t = 0; t < topWords; ++t) {
+            for (uint64_t tb = take(top[t]); tb; tb &= tb - 1) {
+                const uint32_t m = (t << 6) | uint32_t(__builtin_ctzll(tb));
+                for (uint64_t mb = take(middle[m]); mb; mb &= mb - 1) {
+                    const uint32_t l = (m << 6) | uint32_t(__builtin_ctzll(mb));
+                    for (uint64_t lb = take(low[l]); lb; lb &= lb - 1)
+                        visit(int((l << 6) | uint32_t(__builtin_ctzll(lb))));
+                }
+            }
+        }
     }
 
 private:
-    static const int maxLevels = 6;   // 64^6 members
     uint64_t count;
-    int levels;
-    uint64_t* words[maxLevels];
-    uint64_t sizes[maxLevels];
+    uint32_t topWords;
+    uint64_t* low;
+    uint64_t* middle;
+    uint64_t* top;
 
-    template <typename Visit>
-    void drain(int level, uint32_t index, Visit& visit)
+    static uint64_t take(uint64_t& word)
     {
-        uint64_t* const w = words[level];
-        uint64_t bits = w[index];
-        w[index] = 0;
-        const uint32_t base = index << 6;
-        if (level == 0) {
-            while (bits) {
-                visit(int(base | uint32_t(__builtin_ctzll(bits))));
-                bits &= bits - 1;
-            }
-            return;
-        }
-        while (bits) {
-            drain(level - 1, base | uint32_t(__builtin_ctzll(bits)), visit);
-            bits &= bits - 1;
-        }
+        const uint64_t bits = word;
+        word = 0;
+        return bits;
     }
 };
 

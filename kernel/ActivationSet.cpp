@@ -1,40 +1,56 @@
 #include "ActivationSet.h"
 
-// Enough levels that the top one is a single word.
-ActivationSet::ActivationSet(int components)
-    : count(components > 0 ? uint64_t(components) : 0), levels(0), words{}, sizes{}
+namespace {
+
+uint64_t wordsFor(uint64_t bits) { return bits == 0 ? 1 : (bits + 63) / 64; }
+
+// Sets the first n bits of the words.
+void setFirst(uint64_t* words, uint64_t size, uint64_t n)
 {
-    uint64_t span = count > 0 ? count : 1;
-    do {
-        span = (span + 63) / 64;
-        sizes[levels] = span;
-        words[levels] = new uint64_t[span]();
-        ++levels;
-    } while (span > 1 && levels < maxLevels);
+    for (uint64_t i = 0; i < size; ++i) {
+        const uint64_t first = i * 64;
+        if (n >= first + 64)
+            words[i] = ~uint64_t(0);
+        else if (n > first)
+            words[i] = (uint64_t(1) << (n - first)) - 1;
+        else
+            words[i] = 0;
+    }
+}
+
+}
+
+ActivationSet::ActivationSet(int components)
+    : count(components > 0 ? uint64_t(components) : 0),
+      topWords(uint32_t(wordsFor(wordsFor(wordsFor(count))))),
+      low(new uint64_t[wordsFor(count)]()),
+      middle(new uint64_t[wordsFor(wordsFor(count))]()),
+      top(new uint64_t[topWords]())
+{
 }
 
 ActivationSet::~ActivationSet()
 {
-    for (int level = 0; level < levels; ++level)
-        delete[] words[level];
+    delete[] low;
+    delete[] middle;
+    delete[] top;
 }
 
-// Sets the first `members` bits of every level, members being the number of
-// components at level 0 and the number of words below at each level above,
-// so that no bit stands for a component that does not exist.
+// Sets a bit for every component and for every word below that holds one,
+// and none for anything beyond the last component.
 void ActivationSet::insertAll()
 {
-    uint64_t members = count;
-    for (int level = 0; level < levels; ++level) {
-        for (uint64_t i = 0; i < sizes[level]; ++i) {
-            const uint64_t first = i * 64;
-            if (members >= first + 64)
-                words[level][i] = ~uint64_t(0);
-            else if (members > first)
-                words[level][i] = (uint64_t(1) << (members - first)) - 1;
-            else
-                words[level][i] = 0;
-        }
-        members = sizes[level];
-    }
+    const uint64_t lowWords = count == 0 ? 0 : wordsFor(count);
+    const uint64_t middleWords = lowWords == 0 ? 0 : wordsFor(lowWords);
+    setFirst(low, wordsFor(count), count);
+    setFirst(middle, wordsFor(wordsFor(count)), lowWords);
+    setFirst(top, topWords, middleWords);
+}
+
+bool ActivationSet::isEmpty() const
+{
+    for (uint32_t t = 0; t < topWords; ++t)
+        if (top[t])
+            return false;
+    return true;
 }
