@@ -68,6 +68,31 @@ TEST(KernelHeap, LengthCountsEveryEventAndMinIsACopy)
     EXPECT_EQ(heap.isEmpty(), 0);
 }
 
+TEST(KernelHeap, LongQueueLeavesInTimeOrder)
+{
+    // Half a million times falling, then as many rising between them: the
+    // merges walk long paths, which a recursive merge would take on the stack.
+    const int n = 500000;
+    SkewHeap heap;
+    for (int i = 0; i < n; ++i)
+        heap.add(Event(uint64_t(2 * (n - i)), signalChange, i, ONE));
+    for (int i = 0; i < n; ++i)
+        heap.add(Event(uint64_t(2 * i + 1), signalChange, n + i, ZERO));
+    EXPECT_EQ(heap.getLength(), 2 * n);
+    uint64_t last = 0;
+    int taken = 0;
+    bool ordered = true;
+    while (!heap.isEmpty()) {
+        ordered = ordered && heap.min().time >= last;
+        last = heap.min().time;
+        heap.removeMin();
+        ++taken;
+    }
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(taken, 2 * n);
+    EXPECT_EQ(last, uint64_t(2 * n));
+}
+
 TEST(KernelHeap, PrintWritesTheTree)
 {
     SkewHeap heap;
