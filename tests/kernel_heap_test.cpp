@@ -70,27 +70,31 @@ TEST(KernelHeap, LengthCountsEveryEventAndMinIsACopy)
 
 TEST(KernelHeap, LongQueueLeavesInTimeOrder)
 {
-    // Half a million times falling, then as many rising between them: the
-    // merges walk long paths, which a recursive merge would take on the stack.
-    const int n = 500000;
+    // Times from both ends of a wide range in turn, the earliest taken after
+    // every third: single merges then walk paths of over a hundred thousand
+    // nodes, deeper than a recursive merge can go on the stack.
+    const int n = 2000000;
     SkewHeap heap;
-    for (int i = 0; i < n; ++i)
-        heap.add(Event(uint64_t(2 * (n - i)), signalChange, i, ONE));
-    for (int i = 0; i < n; ++i)
-        heap.add(Event(uint64_t(2 * i + 1), signalChange, n + i, ZERO));
-    EXPECT_EQ(heap.getLength(), 2 * n);
+    int queued = 0;
+    for (int i = 0; i < n; ++i) {
+        heap.add(Event(uint64_t(i % 2 ? i : n - i), signalChange, i, ONE));
+        ++queued;
+        if (i % 3 == 2) {
+            heap.removeMin();
+            --queued;
+        }
+    }
+    EXPECT_EQ(heap.getLength(), queued);
     uint64_t last = 0;
-    int taken = 0;
     bool ordered = true;
     while (!heap.isEmpty()) {
         ordered = ordered && heap.min().time >= last;
         last = heap.min().time;
         heap.removeMin();
-        ++taken;
+        --queued;
     }
     EXPECT_TRUE(ordered);
-    EXPECT_EQ(taken, 2 * n);
-    EXPECT_EQ(last, uint64_t(2 * n));
+    EXPECT_EQ(queued, 0);
 }
 
 TEST(KernelHeap, PrintWritesTheTree)
