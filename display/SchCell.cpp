@@ -6,7 +6,8 @@
 
 SchematicCell::SchematicCell()
     : name(nullptr), min_v_label(0), min_h_label(0), max_v_label(0), max_h_label(0),
-      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr)
+      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr), subspaceCapacity(0),
+      subCellByName(nullptr)
 {
 }
 
@@ -94,6 +95,8 @@ void updateLevelHeading(SchematicCell* ptr, char* s)
         ptr->max_h_label = c[1];
         ptr->nr_of_subspaces = 0;
         ptr->ptr = nullptr;
+        ptr->subspaceCapacity = 0;
+        ptr->subCellByName = nullptr;
     } else {
         if (code(r[0]) < code(ptr->min_v_label))
             ptr->min_v_label = r[0];
@@ -108,22 +111,42 @@ void updateLevelHeading(SchematicCell* ptr, char* s)
     ptr->nr_h_cells = code(ptr->max_h_label) - code(ptr->min_h_label) + 1;
 }
 
-void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
+SchematicCell* findSubCell(const SchematicCell* ptr, std::string_view name)
 {
-    SchematicCell* sub = nullptr;
-    for (int i = 0; i < ptr->nr_of_subspaces && !sub; i++)
-        if (std::strcmp(ptr->ptr[i].name, sa) == 0)
-            sub = &ptr->ptr[i];
-    if (!sub) {
-        SchematicCell* grown = new SchematicCell[ptr->nr_of_subspaces + 1];
+    if (!ptr->subCellByName)
+        return nullptr;
+    auto found = ptr->subCellByName->find(name);
+    return found == ptr->subCellByName->end() ? nullptr : &ptr->ptr[found->second];
+}
+
+// Appends a fresh sub-cell; the array doubles when full, so that entering
+// many sub-cells costs time in proportion to their number.
+static SchematicCell* appendSubCell(SchematicCell* ptr, const char* name)
+{
+    if (ptr->nr_of_subspaces == ptr->subspaceCapacity) {
+        int capacity = ptr->subspaceCapacity > 0 ? 2 * ptr->subspaceCapacity : 1;
+        SchematicCell* grown = new SchematicCell[capacity];
         for (int i = 0; i < ptr->nr_of_subspaces; i++)
             grown[i] = ptr->ptr[i];
         delete[] ptr->ptr;
         ptr->ptr = grown;
-        sub = &grown[ptr->nr_of_subspaces];
-        sub->name = copyText(sa, std::strlen(sa));
-        ptr->nr_of_subspaces++;
+        ptr->subspaceCapacity = capacity;
     }
+    if (!ptr->subCellByName)
+        ptr->subCellByName = new std::unordered_map<std::string_view, int>;
+    SchematicCell* sub = &ptr->ptr[ptr->nr_of_subspaces];
+    sub->name = copyText(name, std::strlen(name));
+    // The key is the sub-cell's own copy of its name, which never moves.
+    ptr->subCellByName->emplace(std::string_view(sub->name), ptr->nr_of_subspaces);
+    ptr->nr_of_subspaces++;
+    return sub;
+}
+
+void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
+{
+    SchematicCell* sub = findSubCell(ptr, sa);
+    if (!sub)
+        sub = appendSubCell(ptr, sa);
     updateLevelHeading(sub, sb);
     *next = sub;
 }
@@ -171,10 +194,7 @@ void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h
         *h = int(float(code(r[1]) - code(r[0]) + 1) * float(oh) / float(p->nr_v_cells));
         if (s[length] == '\0')
             return;
-        SchematicCell* sub = nullptr;
-        for (int i = 0; i < p->nr_of_subspaces && !sub; i++)
-            if (std::strcmp(p->ptr[i].name, f) == 0)
-                sub = &p->ptr[i];
+        SchematicCell* sub = findSubCell(p, f);
         if (!sub)
             return;
         p = sub;
