@@ -54,6 +54,26 @@ void firstCell(char* s, char* f)
     f[i] = '\0';
 }
 
+// Reports the empty fields of a designation and calls field(start, length)
+// for each of the others, in order.
+template <typename Field>
+static void scanFields(const char* s, Field&& field)
+{
+    const char* fieldStart = s;
+    for (const char* p = s;; p++) {
+        if (*p != '.' && *p != '\0')
+            continue;
+        size_t n = size_t(p - fieldStart);
+        if (n == 0)
+            std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
+        else
+            field(fieldStart, n);
+        if (*p == '\0')
+            break;
+        fieldStart = p + 1;
+    }
+}
+
 BreakOutDesc breakOut(char* s)
 {
     BreakOutDesc d{0, nullptr};
@@ -61,26 +81,11 @@ BreakOutDesc breakOut(char* s)
         std::cerr << "Screen_cell string has zero length.\n";
         return d;
     }
-    const char* fieldStart = s;
-    for (const char* p = s;; p++) {
-        if (*p != '.' && *p != '\0')
-            continue;
-        size_t n = size_t(p - fieldStart);
-        if (n == 0) {
-            std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
-        } else {
-            char** grown = new char*[d.nr + 1];
-            for (int i = 0; i < d.nr; i++)
-                grown[i] = d.ptr[i];
-            grown[d.nr] = copyText(fieldStart, n);
-            delete[] d.ptr;
-            d.ptr = grown;
-            d.nr++;
-        }
-        if (*p == '\0')
-            break;
-        fieldStart = p + 1;
-    }
+    int nr = 0;
+    for (const char* p = s; *p; p++)
+        nr += *p == '.';
+    d.ptr = new char*[nr + 1];
+    scanFields(s, [&d](const char* start, size_t n) { d.ptr[d.nr++] = copyText(start, n); });
     return d;
 }
 
@@ -151,25 +156,49 @@ void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
     *next = sub;
 }
 
+// The next field of a designation at *s, empty fields skipped, copied into f
+// (room for 5 characters and the zero); false at the end or at a malformed
+// field, which *malformed then tells.
+static bool nextField(const char*& s, char* f, bool* malformed)
+{
+    while (*s == '.')
+        s++;
+    if (*s == '\0')
+        return false;
+    int length = int(std::strcspn(s, "."));
+    if (!cellFieldValid(s, length)) {
+        *malformed = true;
+        return false;
+    }
+    std::memcpy(f, s, size_t(length));
+    f[length] = '\0';
+    s += length;
+    return true;
+}
+
+// Walks the designation in place: no field is copied to the heap.
 void enterSchematicCell(SchematicCell* schematic, char* s)
 {
-    BreakOutDesc fields = breakOut(s);
-    // Fields from the first malformed one on are left out of the tree.
-    int usable = 0;
-    while (usable < fields.nr &&
-           cellFieldValid(fields.ptr[usable], int(std::strlen(fields.ptr[usable]))))
-        usable++;
-    if (usable < fields.nr)
-        std::cerr << "Malformed field in schematic cell designation: " << s << std::endl;
-    SchematicCell* level = schematic;
-    for (int k = 0; k < usable; k++) {
-        updateLevelHeading(level, fields.ptr[k]);
-        if (k + 1 < usable)
-            getSubCell(level, fields.ptr[k], fields.ptr[k + 1], &level);
+    if (*s == '\0') {
+        std::cerr << "Screen_cell string has zero length.\n";
+        return;
     }
-    for (int k = 0; k < fields.nr; k++)
-        delete[] fields.ptr[k];
-    delete[] fields.ptr;
+    scanFields(s, [](const char*, size_t) {});
+    // Fields from the first malformed one on are left out of the tree.
+    bool malformed = false;
+    const char* rest = s;
+    char field[6], next[6];
+    SchematicCell* level = schematic;
+    for (bool have = nextField(rest, field, &malformed); have;) {
+        updateLevelHeading(level, field);
+        have = nextField(rest, next, &malformed);
+        if (have) {
+            getSubCell(level, field, next, &level);
+            std::memcpy(field, next, sizeof field);
+        }
+    }
+    if (malformed)
+        std::cerr << "Malformed field in schematic cell designation: " << s << std::endl;
 }
 
 void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h)
