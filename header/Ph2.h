@@ -60,6 +60,14 @@ public:
     char** signalNames;
     int* constSignals;
 
+    // The blocks that hold the texts and arrays above, one entry after the
+    // other in component order and then in wire order.
+    int* frozenInts;                // pins and integer parameters
+    unsigned char* frozenBytes;     // byte parameters and 8-bit private variables
+    uint32_t* frozen32;
+    uint16_t* frozen16;
+    char* frozenTexts;              // positions, labels and wire names
+
     PhaseTwo();
     ~PhaseTwo();
     void listsToArrays();
