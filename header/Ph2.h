@@ -3,6 +3,7 @@
 #define PH2_H
 
 #include <cstdint>
+#include "ArrayBlocks.h"
 #include "Ph1.h"
 
 // A component's rectangle in schematic coordinates, filled by the layout.
@@ -62,11 +63,11 @@ public:
 
     // The blocks that hold the texts and arrays above, one entry after the
     // other in component order and then in wire order.
-    int* frozenInts;                // pins and integer parameters
-    unsigned char* frozenBytes;     // byte parameters and 8-bit private variables
-    uint32_t* frozen32;
-    uint16_t* frozen16;
-    char* frozenTexts;              // positions, labels and wire names
+    ArrayBlocks<int> frozenInts;                // pins and integer parameters
+    ArrayBlocks<unsigned char> frozenBytes;     // byte parameters, 8-bit private variables
+    ArrayBlocks<uint32_t> frozen32;
+    ArrayBlocks<uint16_t> frozen16;
+    ArrayBlocks<char> frozenTexts;              // positions, labels and wire names
 
     PhaseTwo();
     ~PhaseTwo();

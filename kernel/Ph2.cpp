@@ -7,58 +7,20 @@ PhaseTwo* phaseTwo = nullptr;
 
 namespace {
 
-// One block carved into consecutive arrays: a sizing pass counts the
-// entries, then the filling pass takes them.
 template <typename T>
-class Carver {
-public:
-    void count(int n)
-    {
-        if (n >= 1)
-            total += size_t(n);
-    }
-    T* allocate()
-    {
-        next = total > 0 ? new T[total] : nullptr;
-        return next;
-    }
-    T* carve(int n)
-    {
-        if (n < 1)
-            return nullptr;
-        T* a = next;
-        next += n;
-        return a;
-    }
-
-private:
-    size_t total = 0;
-    T* next = nullptr;
-};
-
-template <typename T>
-void countArray(Carver<T>& block, int n, const T* values)
-{
-    if (values)
-        block.count(n);
-}
-
-template <typename T>
-T* copyInto(Carver<T>& block, int n, const T* values)
+T* copyInto(ArrayBlocks<T>& blocks, int n, const T* values)
 {
     if (!values)
         return nullptr;
-    T* a = block.carve(n);
+    T* a = blocks.carve(n);
     if (a)
         std::memcpy(a, values, sizeof(T) * size_t(n));
     return a;
 }
 
-int textSize(const char* s) { return s ? int(std::strlen(s)) + 1 : 0; }
-
-char* textInto(Carver<char>& block, const char* s)
+char* textInto(ArrayBlocks<char>& blocks, const char* s)
 {
-    return copyInto(block, textSize(s), s);
+    return s ? copyInto(blocks, int(std::strlen(s)) + 1, s) : nullptr;
 }
 
 }
@@ -83,8 +45,7 @@ PhaseTwo::PhaseTwo()
       numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
       activationsFromWindow(nullptr), signalInitializations(nullptr),
-      signalNames(nullptr), constSignals(nullptr), frozenInts(nullptr), frozenBytes(nullptr),
-      frozen32(nullptr), frozen16(nullptr), frozenTexts(nullptr)
+      signalNames(nullptr), constSignals(nullptr)
 {
 }
 
@@ -127,11 +88,6 @@ PhaseTwo::~PhaseTwo()
     delete[] signalInitializations;
     delete[] signalNames;
     delete[] constSignals;
-    delete[] frozenInts;
-    delete[] frozenBytes;
-    delete[] frozen32;
-    delete[] frozen16;
-    delete[] frozenTexts;
 }
 
 void PhaseTwo::listsToArrays()
@@ -180,38 +136,10 @@ void PhaseTwo::listsToArrays()
     signalNames = new char*[numberOfSignals];
     constSignals = new int[numberOfSignals]();
 
-    // Sizing pass: one block of each kind holds every component's texts and
-    // arrays, so the freeze makes a handful of allocations and the run loop
-    // finds neighbouring components in neighbouring memory.
-    Carver<int> ints;
-    Carver<unsigned char> bytes;
-    Carver<uint32_t> words32;
-    Carver<uint16_t> words16;
-    Carver<char> texts;
+    // The texts and arrays of all components are cut from a few blocks: the
+    // freeze makes a handful of allocations, and the run loop finds
+    // neighbouring components in neighbouring memory.
     int i = 0;
-    for (const ComponentNode* p = phaseOne->componentList.start; p && i < n; p = p->ptr, ++i) {
-        texts.count(textSize(p->graphicPosition));
-        texts.count(textSize(p->decal));
-        countArray(ints, p->numberOfDataInputs, p->dataInputs);
-        countArray(ints, p->numberOfControlInputs, p->controlInputs);
-        countArray(ints, p->numberOfOutputs, p->outputs);
-        countArray(ints, p->numberOfIntegerParameters, p->integerParameters);
-        countArray(bytes, p->numberOfByteParameters, p->byteParameters);
-        words32.count(p->numberOfInternal32BitVariables);
-        words16.count(p->numberOfInternal16BitVariables);
-        bytes.count(p->numberOfInternal8BitVariables);
-    }
-    for (const SignalNode* p = phaseOne->signalList.start; p; p = p->ptr)
-        if (p->signalSerialNumber >= 0 && p->signalSerialNumber < numberOfSignals)
-            texts.count(textSize(p->name));
-    texts.count(1);     // the empty name of a wire that has no node
-    frozenInts = ints.allocate();
-    frozenBytes = bytes.allocate();
-    frozen32 = words32.allocate();
-    frozen16 = words16.allocate();
-    frozenTexts = texts.allocate();
-
-    i = 0;
     for (const ComponentNode* p = phaseOne->componentList.start; p && i < n; p = p->ptr, ++i) {
         logicEvaluate[i] = p->logicEvaluate;
         secondaryEvaluate[i] = p->secondaryEvaluate;
@@ -224,24 +152,24 @@ void PhaseTwo::listsToArrays()
         graphicLevel[i] = p->graphicLevel;
         if (p->graphicLevel > maxGraphicDisplayLevel)
             maxGraphicDisplayLevel = p->graphicLevel;
-        rcpos[i] = textInto(texts, p->graphicPosition);
-        decal[i] = textInto(texts, p->decal);
+        rcpos[i] = textInto(frozenTexts, p->graphicPosition);
+        decal[i] = textInto(frozenTexts, p->decal);
         numberOfDataInputs[i] = p->numberOfDataInputs;
-        dataInputs[i] = copyInto(ints, p->numberOfDataInputs, p->dataInputs);
+        dataInputs[i] = copyInto(frozenInts, p->numberOfDataInputs, p->dataInputs);
         numberOfControlInputs[i] = p->numberOfControlInputs;
-        controlInputs[i] = copyInto(ints, p->numberOfControlInputs, p->controlInputs);
+        controlInputs[i] = copyInto(frozenInts, p->numberOfControlInputs, p->controlInputs);
         numberOfOutputs[i] = p->numberOfOutputs;
-        outputs[i] = copyInto(ints, p->numberOfOutputs, p->outputs);
+        outputs[i] = copyInto(frozenInts, p->numberOfOutputs, p->outputs);
         numberOfIntegerParameters[i] = p->numberOfIntegerParameters;
-        integerParameters[i] = copyInto(ints, p->numberOfIntegerParameters, p->integerParameters);
+        integerParameters[i] = copyInto(frozenInts, p->numberOfIntegerParameters, p->integerParameters);
         numberOfByteParameters[i] = p->numberOfByteParameters;
-        byteParameters[i] = copyInto(bytes, p->numberOfByteParameters, p->byteParameters);
+        byteParameters[i] = copyInto(frozenBytes, p->numberOfByteParameters, p->byteParameters);
         numberOfInternal32BitVariables[i] = p->numberOfInternal32BitVariables;
-        internal32BitVariables[i] = words32.carve(p->numberOfInternal32BitVariables);
+        internal32BitVariables[i] = frozen32.carve(p->numberOfInternal32BitVariables);
         numberOfInternal16BitVariables[i] = p->numberOfInternal16BitVariables;
-        internal16BitVariables[i] = words16.carve(p->numberOfInternal16BitVariables);
+        internal16BitVariables[i] = frozen16.carve(p->numberOfInternal16BitVariables);
         numberOfInternal8BitVariables[i] = p->numberOfInternal8BitVariables;
-        internal8BitVariables[i] = bytes.carve(p->numberOfInternal8BitVariables);
+        internal8BitVariables[i] = frozenBytes.carve(p->numberOfInternal8BitVariables);
     }
 
     for (int s = 0; s < numberOfSignals; ++s) {
@@ -254,9 +182,9 @@ void PhaseTwo::listsToArrays()
             continue;
         signalInitializations[s] = p->value;
         constSignals[s] = p->constSignal;
-        signalNames[s] = textInto(texts, p->name);
+        signalNames[s] = textInto(frozenTexts, p->name);
     }
-    char* noName = texts.carve(1);
+    char* noName = frozenTexts.carve(1);
     *noName = '\0';
     for (int s = 0; s < numberOfSignals; ++s)
         if (!signalNames[s])
