@@ -3,6 +3,7 @@
 #define ARRAYBLOCKS_H
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 // Consecutive arrays cut from blocks of about 64 KiB, all released with the
@@ -37,6 +38,24 @@ public:
         return a;
     }
 
+    // A copy of n plain values; null when n is below 1 or values is null.
+    T* copy(int n, const T* values)
+    {
+        T* a = values ? carve(n) : nullptr;
+        if (a)
+            std::memcpy(a, values, sizeof(T) * size_t(n));
+        return a;
+    }
+
+    // Takes over every block of other, which is left empty.
+    void takeOver(ArrayBlocks& other)
+    {
+        blocks.insert(blocks.end(), other.blocks.begin(), other.blocks.end());
+        other.blocks.clear();
+        other.next = nullptr;
+        other.left = 0;
+    }
+
 private:
     static constexpr size_t blockSize = 65536 / sizeof(T);
 
@@ -44,5 +63,11 @@ private:
     T* next = nullptr;
     size_t left = 0;
 };
+
+// A copy of the text s; null stays null.
+inline char* copyText(ArrayBlocks<char>& blocks, const char* s)
+{
+    return s ? blocks.copy(int(std::strlen(s)) + 1, s) : nullptr;
+}
 
 #endif

@@ -61,8 +61,8 @@ public:
     char** signalNames;
     int* constSignals;
 
-    // The blocks that hold the texts and arrays above, one entry after the
-    // other in component order and then in wire order.
+    // The blocks that hold the texts and arrays above, in the order they were
+    // made: those of the netlist lists, taken over, and the private variables.
     ArrayBlocks<int> frozenInts;                // pins and integer parameters
     ArrayBlocks<unsigned char> frozenBytes;     // byte parameters, 8-bit private variables
     ArrayBlocks<uint32_t> frozen32;

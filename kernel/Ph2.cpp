@@ -1,5 +1,4 @@
 // Freezing the netlist lists into arrays by component and by wire.
-#include <cstring>
 #include <iostream>
 #include "Ph2.h"
 
@@ -7,20 +6,11 @@ PhaseTwo* phaseTwo = nullptr;
 
 namespace {
 
+// A node's array as the frozen netlist keeps it: none for a count below 1.
 template <typename T>
-T* copyInto(ArrayBlocks<T>& blocks, int n, const T* values)
+T* arrayOf(int n, T* values)
 {
-    if (!values)
-        return nullptr;
-    T* a = blocks.carve(n);
-    if (a)
-        std::memcpy(a, values, sizeof(T) * size_t(n));
-    return a;
-}
-
-char* textInto(ArrayBlocks<char>& blocks, const char* s)
-{
-    return s ? copyInto(blocks, int(std::strlen(s)) + 1, s) : nullptr;
+    return n < 1 ? nullptr : values;
 }
 
 }
@@ -136,11 +126,12 @@ void PhaseTwo::listsToArrays()
     signalNames = new char*[numberOfSignals];
     constSignals = new int[numberOfSignals]();
 
-    // The texts and arrays of all components are cut from a few blocks: the
-    // freeze makes a handful of allocations, and the run loop finds
-    // neighbouring components in neighbouring memory.
+    // The arrays point at the texts and arrays that registration copied
+    // into the lists' blocks, and take the blocks over: nothing is copied
+    // again, and neighbouring components lie in neighbouring memory.
+    ComponentList& components = phaseOne->componentList;
     int i = 0;
-    for (const ComponentNode* p = phaseOne->componentList.start; p && i < n; p = p->ptr, ++i) {
+    for (const ComponentNode* p = components.start; p && i < n; p = p->ptr, ++i) {
         logicEvaluate[i] = p->logicEvaluate;
         secondaryEvaluate[i] = p->secondaryEvaluate;
         drawDynamic[i] = p->drawDynamic;
@@ -152,18 +143,18 @@ void PhaseTwo::listsToArrays()
         graphicLevel[i] = p->graphicLevel;
         if (p->graphicLevel > maxGraphicDisplayLevel)
             maxGraphicDisplayLevel = p->graphicLevel;
-        rcpos[i] = textInto(frozenTexts, p->graphicPosition);
-        decal[i] = textInto(frozenTexts, p->decal);
+        rcpos[i] = p->graphicPosition;
+        decal[i] = p->decal;
         numberOfDataInputs[i] = p->numberOfDataInputs;
-        dataInputs[i] = copyInto(frozenInts, p->numberOfDataInputs, p->dataInputs);
+        dataInputs[i] = arrayOf(p->numberOfDataInputs, p->dataInputs);
         numberOfControlInputs[i] = p->numberOfControlInputs;
-        controlInputs[i] = copyInto(frozenInts, p->numberOfControlInputs, p->controlInputs);
+        controlInputs[i] = arrayOf(p->numberOfControlInputs, p->controlInputs);
         numberOfOutputs[i] = p->numberOfOutputs;
-        outputs[i] = copyInto(frozenInts, p->numberOfOutputs, p->outputs);
+        outputs[i] = arrayOf(p->numberOfOutputs, p->outputs);
         numberOfIntegerParameters[i] = p->numberOfIntegerParameters;
-        integerParameters[i] = copyInto(frozenInts, p->numberOfIntegerParameters, p->integerParameters);
+        integerParameters[i] = arrayOf(p->numberOfIntegerParameters, p->integerParameters);
         numberOfByteParameters[i] = p->numberOfByteParameters;
-        byteParameters[i] = copyInto(frozenBytes, p->numberOfByteParameters, p->byteParameters);
+        byteParameters[i] = arrayOf(p->numberOfByteParameters, p->byteParameters);
         numberOfInternal32BitVariables[i] = p->numberOfInternal32BitVariables;
         internal32BitVariables[i] = frozen32.carve(p->numberOfInternal32BitVariables);
         numberOfInternal16BitVariables[i] = p->numberOfInternal16BitVariables;
@@ -182,10 +173,13 @@ void PhaseTwo::listsToArrays()
             continue;
         signalInitializations[s] = p->value;
         constSignals[s] = p->constSignal;
-        signalNames[s] = textInto(frozenTexts, p->name);
+        signalNames[s] = p->name;
     }
-    char* noName = frozenTexts.carve(1);
-    *noName = '\0';
+    frozenTexts.takeOver(components.texts);
+    frozenTexts.takeOver(phaseOne->signalList.names);
+    frozenInts.takeOver(components.ints);
+    frozenBytes.takeOver(components.bytes);
+    static char noName[1] = "";
     for (int s = 0; s < numberOfSignals; ++s)
         if (!signalNames[s])
             signalNames[s] = noName;
