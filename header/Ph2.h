@@ -68,6 +68,7 @@ public:
     ArrayBlocks<uint32_t> frozen32;
     ArrayBlocks<uint16_t> frozen16;
     ArrayBlocks<char> frozenTexts;              // positions, labels and wire names
+    char* tables;       // the block that holds every table above but the switch rows
 
     PhaseTwo();
     ~PhaseTwo();
