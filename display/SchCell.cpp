@@ -183,6 +183,7 @@ void enterSchematicCell(SchematicCell* schematic, char* s)
         std::cerr << "Screen_cell string has zero length.\n";
         return;
     }
+    // Empty fields are reported first, as splitting the designation does.
     scanFields(s, [](const char*, size_t) {});
     // Fields from the first malformed one on are left out of the tree.
     bool malformed = false;
