@@ -1,32 +1,10 @@
 // Registration: a component description that owns copies of everything it
 // keeps, appended to the netlist's component list.
-#include "TextCopy.h"
-#include <cstring>
 #include "addStCmp.h"
 
 int visibleFlag = 1;
 
 namespace {
-
-void copyPins(const Signal& pins, int& count, int*& wires)
-{
-    count = pins.length;
-    wires = nullptr;
-    if (count > 0) {
-        wires = new int[count];
-        std::memcpy(wires, pins.serialNumber, sizeof(int) * count);
-    }
-}
-
-template <typename T>
-T* copyParameters(int count, const T* values)
-{
-    if (count <= 0 || !values)
-        return nullptr;
-    T* a = new T[count];
-    std::memcpy(a, values, sizeof(T) * count);
-    return a;
-}
 
 const SecondaryEvaluatePointer noSecondaryEvaluate = {nullptr};
 
@@ -53,7 +31,10 @@ void addStandardComponent(functionPointer evaluate,
                           int numberOfInternal16BitVariables,
                           int numberOfInternal8BitVariables)
 {
-    ComponentNode* node = new ComponentNode();
+    // The copies live in the component list's blocks, which the freeze
+    // takes over.
+    ComponentList& list = phaseOne->componentList;
+    ComponentNode* node = list.newNode();
     node->logicEvaluate = evaluate;
     node->secondaryEvaluate = secondaryEvaluate;
     node->drawDynamic = drawDynamic;
@@ -63,16 +44,19 @@ void addStandardComponent(functionPointer evaluate,
     node->selfActivating = selfActivating;
     node->iconArray = visibleFlag ? iconArray : nullptr;
     // Without a label of either kind the component gets an empty one.
-    node->decal = copyText(sd.decal ? sd.decal : decal ? decal : "");
-    node->graphicPosition = copyText(sd.graphicPosition ? sd.graphicPosition : "");
+    node->decal = copyText(list.texts, sd.decal ? sd.decal : decal ? decal : "");
+    node->graphicPosition = copyText(list.texts, sd.graphicPosition ? sd.graphicPosition : "");
     node->graphicLevel = sd.graphicLevel;
-    copyPins(dataIn, node->numberOfDataInputs, node->dataInputs);
-    copyPins(controlIn, node->numberOfControlInputs, node->controlInputs);
-    copyPins(out, node->numberOfOutputs, node->outputs);
+    node->numberOfDataInputs = dataIn.length;
+    node->dataInputs = list.ints.copy(dataIn.length, dataIn.serialNumber);
+    node->numberOfControlInputs = controlIn.length;
+    node->controlInputs = list.ints.copy(controlIn.length, controlIn.serialNumber);
+    node->numberOfOutputs = out.length;
+    node->outputs = list.ints.copy(out.length, out.serialNumber);
     node->numberOfIntegerParameters = numberOfIntegerParameters;
-    node->integerParameters = copyParameters(numberOfIntegerParameters, integerParameters);
+    node->integerParameters = list.ints.copy(numberOfIntegerParameters, integerParameters);
     node->numberOfByteParameters = numberOfByteParameters;
-    node->byteParameters = copyParameters(numberOfByteParameters, byteParameters);
+    node->byteParameters = list.bytes.copy(numberOfByteParameters, byteParameters);
     node->numberOfInternal32BitVariables = numberOfInternal32BitVariables;
     node->numberOfInternal16BitVariables = numberOfInternal16BitVariables;
     node->numberOfInternal8BitVariables = numberOfInternal8BitVariables;

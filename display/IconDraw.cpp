@@ -1,4 +1,5 @@
 // The static picture: icons, labels, leads, tabs and interconnecting lines.
+#include <vector>
 #include "IconDraw.h"
 #include "Ph5.h"
 #include "Ph2.h"
@@ -127,13 +128,32 @@ void PhaseFive::drawPanes()
             phaseTwo->drawDynamic[i](i);
 }
 
+// Every output tab (newest first) joined to every input tab of its wire
+// (newest first). The input tabs are grouped by wire once, so the cost is
+// the number of tabs and lines drawn, not their product. Without a window
+// nothing would be drawn, so the tabs are only dropped.
 void PhaseFive::connect()
 {
-    for (Tab* out = outTab.start; out; out = out->link)
-        for (Tab* in = inTab.start; in; in = in->link)
-            if (out->signalIndex == in->signalIndex &&
-                (connectMuxOnlyFlag == 0 || phaseTwo->logicEvaluate[in->cmp] == mux))
-                windexPointer->drawLine(out->xc, out->yc, in->xc, in->yc);
+    if (windexPointer && windexPointer->display) {
+        const int ns = phaseTwo->numberOfSignals;
+        std::vector<int> firstOfWire(size_t(ns) + 1, 0);
+        for (const Tab* in = inTab.start; in; in = in->link)
+            ++firstOfWire[size_t(in->signalIndex) + 1];
+        for (int w = 0; w < ns; w++)
+            firstOfWire[size_t(w) + 1] += firstOfWire[size_t(w)];
+        std::vector<const Tab*> byWire(size_t(firstOfWire[size_t(ns)]));
+        std::vector<int> next(firstOfWire.begin(), firstOfWire.end() - 1);
+        for (const Tab* in = inTab.start; in; in = in->link)
+            byWire[size_t(next[size_t(in->signalIndex)]++)] = in;
+        for (const Tab* out = outTab.start; out; out = out->link) {
+            const int w = out->signalIndex;
+            for (int k = firstOfWire[size_t(w)]; k < firstOfWire[size_t(w) + 1]; k++) {
+                const Tab* in = byWire[size_t(k)];
+                if (connectMuxOnlyFlag == 0 || phaseTwo->logicEvaluate[in->cmp] == mux)
+                    windexPointer->drawLine(out->xc, out->yc, in->xc, in->yc);
+            }
+        }
+    }
     inTab.clear();
     outTab.clear();
 }

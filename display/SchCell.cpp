@@ -6,7 +6,8 @@
 
 SchematicCell::SchematicCell()
     : name(nullptr), min_v_label(0), min_h_label(0), max_v_label(0), max_h_label(0),
-      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr)
+      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr), subspaceCapacity(0),
+      subCellByName(nullptr)
 {
 }
 
@@ -53,6 +54,26 @@ void firstCell(char* s, char* f)
     f[i] = '\0';
 }
 
+// Reports the empty fields of a designation and calls field(start, length)
+// for each of the others, in order.
+template <typename Field>
+static void scanFields(const char* s, Field&& field)
+{
+    const char* fieldStart = s;
+    for (const char* p = s;; p++) {
+        if (*p != '.' && *p != '\0')
+            continue;
+        size_t n = size_t(p - fieldStart);
+        if (n == 0)
+            std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
+        else
+            field(fieldStart, n);
+        if (*p == '\0')
+            break;
+        fieldStart = p + 1;
+    }
+}
+
 BreakOutDesc breakOut(char* s)
 {
     BreakOutDesc d{0, nullptr};
@@ -60,26 +81,11 @@ BreakOutDesc breakOut(char* s)
         std::cerr << "Screen_cell string has zero length.\n";
         return d;
     }
-    const char* fieldStart = s;
-    for (const char* p = s;; p++) {
-        if (*p != '.' && *p != '\0')
-            continue;
-        size_t n = size_t(p - fieldStart);
-        if (n == 0) {
-            std::cerr << "Length zero field in schematic cell designation: " << s << std::endl;
-        } else {
-            char** grown = new char*[d.nr + 1];
-            for (int i = 0; i < d.nr; i++)
-                grown[i] = d.ptr[i];
-            grown[d.nr] = copyText(fieldStart, n);
-            delete[] d.ptr;
-            d.ptr = grown;
-            d.nr++;
-        }
-        if (*p == '\0')
-            break;
-        fieldStart = p + 1;
-    }
+    int nr = 0;
+    for (const char* p = s; *p; p++)
+        nr += *p == '.';
+    d.ptr = new char*[nr + 1];
+    scanFields(s, [&d](const char* start, size_t n) { d.ptr[d.nr++] = copyText(start, n); });
     return d;
 }
 
@@ -94,6 +100,8 @@ void updateLevelHeading(SchematicCell* ptr, char* s)
         ptr->max_h_label = c[1];
         ptr->nr_of_subspaces = 0;
         ptr->ptr = nullptr;
+        ptr->subspaceCapacity = 0;
+        ptr->subCellByName = nullptr;
     } else {
         if (code(r[0]) < code(ptr->min_v_label))
             ptr->min_v_label = r[0];
@@ -108,45 +116,90 @@ void updateLevelHeading(SchematicCell* ptr, char* s)
     ptr->nr_h_cells = code(ptr->max_h_label) - code(ptr->min_h_label) + 1;
 }
 
-void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
+SchematicCell* findSubCell(const SchematicCell* ptr, std::string_view name)
 {
-    SchematicCell* sub = nullptr;
-    for (int i = 0; i < ptr->nr_of_subspaces && !sub; i++)
-        if (std::strcmp(ptr->ptr[i].name, sa) == 0)
-            sub = &ptr->ptr[i];
-    if (!sub) {
-        SchematicCell* grown = new SchematicCell[ptr->nr_of_subspaces + 1];
+    if (!ptr->subCellByName)
+        return nullptr;
+    auto found = ptr->subCellByName->find(name);
+    return found == ptr->subCellByName->end() ? nullptr : &ptr->ptr[found->second];
+}
+
+// Appends a fresh sub-cell; the array doubles when full, so that entering
+// many sub-cells costs time in proportion to their number.
+static SchematicCell* appendSubCell(SchematicCell* ptr, const char* name)
+{
+    if (ptr->nr_of_subspaces == ptr->subspaceCapacity) {
+        int capacity = ptr->subspaceCapacity > 0 ? 2 * ptr->subspaceCapacity : 1;
+        SchematicCell* grown = new SchematicCell[capacity];
         for (int i = 0; i < ptr->nr_of_subspaces; i++)
             grown[i] = ptr->ptr[i];
         delete[] ptr->ptr;
         ptr->ptr = grown;
-        sub = &grown[ptr->nr_of_subspaces];
-        sub->name = copyText(sa, std::strlen(sa));
-        ptr->nr_of_subspaces++;
+        ptr->subspaceCapacity = capacity;
     }
+    if (!ptr->subCellByName)
+        ptr->subCellByName = new std::unordered_map<std::string_view, int>;
+    SchematicCell* sub = &ptr->ptr[ptr->nr_of_subspaces];
+    sub->name = copyText(name, std::strlen(name));
+    // The key is the sub-cell's own copy of its name, which never moves.
+    ptr->subCellByName->emplace(std::string_view(sub->name), ptr->nr_of_subspaces);
+    ptr->nr_of_subspaces++;
+    return sub;
+}
+
+void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next)
+{
+    SchematicCell* sub = findSubCell(ptr, sa);
+    if (!sub)
+        sub = appendSubCell(ptr, sa);
     updateLevelHeading(sub, sb);
     *next = sub;
 }
 
+// The next field of a designation at *s, empty fields skipped, copied into f
+// (room for 5 characters and the zero); false at the end or at a malformed
+// field, which *malformed then tells.
+static bool nextField(const char*& s, char* f, bool* malformed)
+{
+    while (*s == '.')
+        s++;
+    if (*s == '\0')
+        return false;
+    int length = int(std::strcspn(s, "."));
+    if (!cellFieldValid(s, length)) {
+        *malformed = true;
+        return false;
+    }
+    std::memcpy(f, s, size_t(length));
+    f[length] = '\0';
+    s += length;
+    return true;
+}
+
+// Walks the designation in place: no field is copied to the heap.
 void enterSchematicCell(SchematicCell* schematic, char* s)
 {
-    BreakOutDesc fields = breakOut(s);
-    // Fields from the first malformed one on are left out of the tree.
-    int usable = 0;
-    while (usable < fields.nr &&
-           cellFieldValid(fields.ptr[usable], int(std::strlen(fields.ptr[usable]))))
-        usable++;
-    if (usable < fields.nr)
-        std::cerr << "Malformed field in schematic cell designation: " << s << std::endl;
-    SchematicCell* level = schematic;
-    for (int k = 0; k < usable; k++) {
-        updateLevelHeading(level, fields.ptr[k]);
-        if (k + 1 < usable)
-            getSubCell(level, fields.ptr[k], fields.ptr[k + 1], &level);
+    if (*s == '\0') {
+        std::cerr << "Screen_cell string has zero length.\n";
+        return;
     }
-    for (int k = 0; k < fields.nr; k++)
-        delete[] fields.ptr[k];
-    delete[] fields.ptr;
+    // Empty fields are reported first, as splitting the designation does.
+    scanFields(s, [](const char*, size_t) {});
+    // Fields from the first malformed one on are left out of the tree.
+    bool malformed = false;
+    const char* rest = s;
+    char field[6], next[6];
+    SchematicCell* level = schematic;
+    for (bool have = nextField(rest, field, &malformed); have;) {
+        updateLevelHeading(level, field);
+        have = nextField(rest, next, &malformed);
+        if (have) {
+            getSubCell(level, field, next, &level);
+            std::memcpy(field, next, sizeof field);
+        }
+    }
+    if (malformed)
+        std::cerr << "Malformed field in schematic cell designation: " << s << std::endl;
 }
 
 void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h)
@@ -171,10 +224,7 @@ void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h
         *h = int(float(code(r[1]) - code(r[0]) + 1) * float(oh) / float(p->nr_v_cells));
         if (s[length] == '\0')
             return;
-        SchematicCell* sub = nullptr;
-        for (int i = 0; i < p->nr_of_subspaces && !sub; i++)
-            if (std::strcmp(p->ptr[i].name, f) == 0)
-                sub = &p->ptr[i];
+        SchematicCell* sub = findSubCell(p, f);
         if (!sub)
             return;
         p = sub;

@@ -1,6 +1,8 @@
 // Layout: one tile per component from the cell designations.
 #include <cstdint>
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 #include "ScrnTile.h"
 #include "Ph5.h"
 
@@ -15,27 +17,25 @@ static char* designation(int cind)
 void PhaseFive::componentTiling(SchematicCell* schematic)
 {
     int n = phaseTwo->numberOfComponents;
-    int* subPosition = new int[n > 0 ? n : 1]();
-    int* totalInThisPosition = new int[n > 0 ? n : 1]();
+    std::vector<int> subPosition(size_t(n > 0 ? n : 0));
+    std::vector<int> totalInThisPosition(subPosition.size());
 
     // Rank of each component among those sharing its designation, and the
-    // size of that group.
+    // size of that group: one look-up per component in a table of the
+    // designation texts, which live as long as the netlist.
+    std::unordered_map<std::string_view, int> groupOf;
+    groupOf.reserve(size_t(n));
+    std::vector<int> groupSize;
+    std::vector<int> group(subPosition.size());
     for (int a = 0; a < n; a++) {
-        int nr;
-        if (subPosition[a] != 0) {
-            nr = subPosition[a];
-        } else {
-            subPosition[a] = 1;
-            nr = 1;
-        }
-        for (int b = a + 1; b < n; b++) {
-            if (std::strcmp(designation(a), designation(b)) == 0) {
-                nr++;
-                subPosition[b] = nr;
-            }
-        }
-        totalInThisPosition[a] = nr;
+        auto found = groupOf.emplace(designation(a), int(groupSize.size()));
+        if (found.second)
+            groupSize.push_back(0);
+        group[a] = found.first->second;
+        subPosition[a] = ++groupSize[group[a]];
     }
+    for (int a = 0; a < n; a++)
+        totalInThisPosition[a] = groupSize[group[a]];
 
     // Every grid is complete before any tile is computed.
     for (int a = 0; a < n; a++)
@@ -55,7 +55,5 @@ void PhaseFive::componentTiling(SchematicCell* schematic)
         t.w = w;
         t.h = h;
     }
-    delete[] subPosition;
-    delete[] totalInThisPosition;
     tilesLaidOut = 1;
 }

@@ -3,18 +3,15 @@
 
 SuperProbeList::SuperProbeList() : start(nullptr) {}
 
-SuperProbeList::~SuperProbeList() { clear(); }
-
 void SuperProbeList::addSuperProbe(int signalIndex, int x, int y, int w, int h)
 {
-    start = new SuperProbe{start, signalIndex, x, y, w, h};
+    SuperProbe* probe = nodes.take();
+    *probe = SuperProbe{start, signalIndex, x, y, w, h};
+    start = probe;
 }
 
 void SuperProbeList::clear()
 {
-    while (start) {
-        SuperProbe* next = start->link;
-        delete start;
-        start = next;
-    }
+    nodes.giveBack(start);
+    start = nullptr;
 }

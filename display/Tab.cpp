@@ -3,18 +3,15 @@
 
 TabList::TabList() : start(nullptr) {}
 
-TabList::~TabList() { clear(); }
-
 void TabList::addTab(int cmp, int signalIndex, int xc, int yc)
 {
-    start = new Tab{start, cmp, signalIndex, xc, yc};
+    Tab* tab = nodes.take();
+    *tab = Tab{start, cmp, signalIndex, xc, yc};
+    start = tab;
 }
 
 void TabList::clear()
 {
-    while (start) {
-        Tab* next = start->link;
-        delete start;
-        start = next;
-    }
+    nodes.giveBack(start);
+    start = nullptr;
 }

@@ -3,6 +3,7 @@
 #ifndef PH1_H
 #define PH1_H
 
+#include "ArrayBlocks.h"
 #include "Signal.h"
 
 typedef void (*functionPointer)(int cind);
@@ -74,6 +75,10 @@ public:
     int numberOfSignals;
     SignalNode* start;
     SignalNode* end;
+    // The nodes and their names, in order of creation; the freeze takes
+    // over the names.
+    ArrayBlocks<SignalNode> nodes;
+    ArrayBlocks<char> names;
 
     SignalList();
     ~SignalList();
@@ -98,9 +103,16 @@ public:
     int numberOfComponents;
     ComponentNode* start;
     ComponentNode* end;
+    // The descriptions and the texts and arrays they own, in order of
+    // registration; the freeze takes over the texts and arrays.
+    ArrayBlocks<ComponentNode> nodes;
+    ArrayBlocks<char> texts;
+    ArrayBlocks<int> ints;
+    ArrayBlocks<unsigned char> bytes;
 
     ComponentList();
     ~ComponentList();
+    ComponentNode* newNode();       // all fields zero, not yet in the list
     void add(ComponentNode* newComponent);
     void print() const;
 };

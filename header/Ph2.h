@@ -3,6 +3,7 @@
 #define PH2_H
 
 #include <cstdint>
+#include "ArrayBlocks.h"
 #include "Ph1.h"
 
 // A component's rectangle in schematic coordinates, filled by the layout.
@@ -59,6 +60,15 @@ public:
     SignalValue* signalInitializations;
     char** signalNames;
     int* constSignals;
+
+    // The blocks that hold the texts and arrays above, in the order they were
+    // made: those of the netlist lists, taken over, and the private variables.
+    ArrayBlocks<int> frozenInts;                // pins and integer parameters
+    ArrayBlocks<unsigned char> frozenBytes;     // byte parameters, 8-bit private variables
+    ArrayBlocks<uint32_t> frozen32;
+    ArrayBlocks<uint16_t> frozen16;
+    ArrayBlocks<char> frozenTexts;              // positions, labels and wire names
+    char* tables;       // the block that holds every table above but the switch rows
 
     PhaseTwo();
     ~PhaseTwo();

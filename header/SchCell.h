@@ -2,6 +2,9 @@
 #ifndef SCHCELL_H
 #define SCHCELL_H
 
+#include <string_view>
+#include <unordered_map>
+
 class SchematicCell {
 public:
     char* name;             // field naming this cell in its parent's grid; null for the root
@@ -13,6 +16,9 @@ public:
     int nr_h_cells;         // 0: fresh cell, grid not yet set
     int nr_of_subspaces;
     SchematicCell* ptr;     // sub-cells, in order of first appearance
+    int subspaceCapacity;   // entries allocated in ptr
+    // Position of each sub-cell in ptr by its name; made with the first sub-cell.
+    std::unordered_map<std::string_view, int>* subCellByName;
 
     SchematicCell();
 };
@@ -30,6 +36,8 @@ void breakCell(char* s, char* r, char* c);
 void firstCell(char* s, char* f);
 void updateLevelHeading(SchematicCell* ptr, char* s);
 void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next);
+// The sub-cell of ptr named by exactly this text, or null.
+SchematicCell* findSubCell(const SchematicCell* ptr, std::string_view name);
 void dumpSchematicLevel(SchematicCell* p);
 void dumpSchematicCell(SchematicCell* p);
 

@@ -2,6 +2,8 @@
 #ifndef SUPPROBE_H
 #define SUPPROBE_H
 
+#include "NodeBlocks.h"
+
 class SuperProbe {
 public:
     SuperProbe* link;
@@ -9,18 +11,20 @@ public:
     int x, y, w, h;     // the tab's rectangle, schematic coordinates
 };
 
-// Singly linked, newest first; owns its nodes.
+// Singly linked, newest first; its nodes come from blocks of its own.
 class SuperProbeList {
 public:
     SuperProbe* start;
 
     SuperProbeList();
-    ~SuperProbeList();
     SuperProbeList(const SuperProbeList&) = delete;
     SuperProbeList& operator=(const SuperProbeList&) = delete;
 
     void addSuperProbe(int signalIndex, int x, int y, int w, int h);
     void clear();
+
+private:
+    NodeBlocks<SuperProbe> nodes;
 };
 
 #endif

@@ -3,6 +3,8 @@
 #ifndef TAB_H
 #define TAB_H
 
+#include "NodeBlocks.h"
+
 class Tab {
 public:
     Tab* link;
@@ -11,18 +13,20 @@ public:
     int xc, yc;         // centre, schematic coordinates
 };
 
-// Singly linked, newest first; owns its nodes.
+// Singly linked, newest first; its nodes come from blocks of its own.
 class TabList {
 public:
     Tab* start;
 
     TabList();
-    ~TabList();
     TabList(const TabList&) = delete;
     TabList& operator=(const TabList&) = delete;
 
     void addTab(int cmp, int signalIndex, int xc, int yc);
     void clear();
+
+private:
+    NodeBlocks<Tab> nodes;
 };
 
 #endif

@@ -4,21 +4,17 @@
 
 ComponentList::ComponentList() : numberOfComponents(0), start(nullptr), end(nullptr) {}
 
+// The nodes and what is left of their texts and arrays go with the blocks.
 ComponentList::~ComponentList()
 {
     std::cerr << "There are " << numberOfComponents << " components." << std::endl;
-    for (ComponentNode* p = start; p;) {
-        ComponentNode* next = p->ptr;
-        delete[] p->graphicPosition;
-        delete[] p->decal;
-        delete[] p->dataInputs;
-        delete[] p->controlInputs;
-        delete[] p->outputs;
-        delete[] p->integerParameters;
-        delete[] p->byteParameters;
-        delete p;
-        p = next;
-    }
+}
+
+ComponentNode* ComponentList::newNode()
+{
+    ComponentNode* node = nodes.carve(1);
+    *node = ComponentNode{};
+    return node;
 }
 
 void ComponentList::add(ComponentNode* newComponent)

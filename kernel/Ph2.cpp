@@ -1,27 +1,93 @@
 // Freezing the netlist lists into arrays by component and by wire.
-#include "TextCopy.h"
-#include <cstring>
+#include <cstddef>
 #include <iostream>
+#include <memory>
 #include "Ph2.h"
 
 PhaseTwo* phaseTwo = nullptr;
 
 namespace {
 
-template <typename T>
-T* copyArray(int n, const T* values)
+// Cuts tables out of one block, each aligned as malloc would align it; with
+// a null block it only measures. One mapping that the first writes fill
+// costs about half as much as forty separate ones of a large netlist.
+class TableCutter {
+public:
+    explicit TableCutter(char* block) : block(block) {}
+
+    template <typename T>
+    T* table(int n, bool zeroed = false)
+    {
+        const size_t align = alignof(std::max_align_t);
+        used = (used + align - 1) / align * align;
+        const size_t count = size_t(n > 0 ? n : 0);
+        T* t = nullptr;
+        if (block) {
+            t = reinterpret_cast<T*>(block + used);
+            if (zeroed)
+                std::uninitialized_value_construct_n(t, count);
+            else
+                std::uninitialized_default_construct_n(t, count);
+        }
+        used += sizeof(T) * count;
+        return t;
+    }
+
+    size_t used = 0;
+
+private:
+    char* block;
+};
+
+// Every per-component and per-wire table but the switch rows.
+template <typename Cutter>
+void cutTables(PhaseTwo& p, Cutter& cut)
 {
-    if (n < 1 || !values)
-        return nullptr;
-    T* a = new T[n];
-    std::memcpy(a, values, sizeof(T) * n);
-    return a;
+    const int n = p.numberOfComponents;
+    const int ns = p.numberOfSignals;
+    p.logicEvaluate = cut.template table<functionPointer>(n);
+    p.secondaryEvaluate = cut.template table<SecondaryEvaluatePointer>(n);
+    p.drawDynamic = cut.template table<functionPointer>(n);
+    p.xEventTriggered = cut.template table<functionPointer>(n);
+    p.heapQueueEventTriggered = cut.template table<functionPointer>(n);
+    p.iconArrays = cut.template table<const int*>(n);
+    p.state = cut.template table<int>(n, true);
+    p.tile = cut.template table<ScreenTile>(n);
+    p.outputOverloadable = cut.template table<int>(n);
+    p.selfActivating = cut.template table<int>(n);
+    p.graphicLevel = cut.template table<int>(n);
+    p.rcpos = cut.template table<char*>(n);
+    p.decal = cut.template table<char*>(n);
+    p.numberOfDataInputs = cut.template table<int>(n);
+    p.dataInputs = cut.template table<int*>(n);
+    p.numberOfControlInputs = cut.template table<int>(n);
+    p.controlInputs = cut.template table<int*>(n);
+    p.numberOfOutputs = cut.template table<int>(n);
+    p.outputs = cut.template table<int*>(n);
+    p.numberOfPointerParameters = cut.template table<int>(n, true);
+    p.pointerParameters = cut.template table<void*>(n, true);
+    p.numberOfNameParameters = cut.template table<int>(n, true);
+    p.nameParameters = cut.template table<char*>(n, true);
+    p.numberOfIntegerParameters = cut.template table<int>(n);
+    p.integerParameters = cut.template table<int*>(n);
+    p.numberOfByteParameters = cut.template table<int>(n);
+    p.byteParameters = cut.template table<unsigned char*>(n);
+    p.numberOfInternal32BitVariables = cut.template table<int>(n);
+    p.internal32BitVariables = cut.template table<uint32_t*>(n);
+    p.numberOfInternal16BitVariables = cut.template table<int>(n);
+    p.internal16BitVariables = cut.template table<uint16_t*>(n);
+    p.numberOfInternal8BitVariables = cut.template table<int>(n);
+    p.internal8BitVariables = cut.template table<uint8_t*>(n);
+    p.signalInitializations = cut.template table<SignalValue>(ns);
+    p.signalNames = cut.template table<char*>(ns);
+    p.constSignals = cut.template table<int>(ns, true);
 }
 
+// A node's array as the frozen netlist keeps it: none for a count below 1.
 template <typename T>
-T* privateArray(int n)
+T* arrayOf(int n, T* values)
 {
-    return n < 1 ? nullptr : new T[n];
+    return n < 1 ? nullptr : values;
 }
 
 }
@@ -46,63 +112,14 @@ PhaseTwo::PhaseTwo()
       numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
       activationsFromWindow(nullptr), signalInitializations(nullptr),
-      signalNames(nullptr), constSignals(nullptr)
+      signalNames(nullptr), constSignals(nullptr), tables(nullptr)
 {
 }
 
 PhaseTwo::~PhaseTwo()
 {
-    for (int i = 0; i < numberOfComponents; ++i) {
-        delete[] rcpos[i];
-        delete[] decal[i];
-        delete[] dataInputs[i];
-        delete[] controlInputs[i];
-        delete[] outputs[i];
-        delete[] integerParameters[i];
-        delete[] byteParameters[i];
-        delete[] internal32BitVariables[i];
-        delete[] internal16BitVariables[i];
-        delete[] internal8BitVariables[i];
-    }
-    for (int s = 0; s < numberOfSignals; ++s)
-        delete[] signalNames[s];
-    delete[] logicEvaluate;
-    delete[] secondaryEvaluate;
-    delete[] drawDynamic;
-    delete[] xEventTriggered;
-    delete[] heapQueueEventTriggered;
-    delete[] iconArrays;
-    delete[] state;
-    delete[] tile;
-    delete[] outputOverloadable;
-    delete[] selfActivating;
-    delete[] graphicLevel;
-    delete[] rcpos;
-    delete[] decal;
-    delete[] numberOfDataInputs;
-    delete[] dataInputs;
-    delete[] numberOfControlInputs;
-    delete[] controlInputs;
-    delete[] numberOfOutputs;
-    delete[] outputs;
-    delete[] numberOfPointerParameters;
-    delete[] pointerParameters;
-    delete[] numberOfNameParameters;
-    delete[] nameParameters;
-    delete[] numberOfIntegerParameters;
-    delete[] integerParameters;
-    delete[] numberOfByteParameters;
-    delete[] byteParameters;
-    delete[] numberOfInternal32BitVariables;
-    delete[] internal32BitVariables;
-    delete[] numberOfInternal16BitVariables;
-    delete[] internal16BitVariables;
-    delete[] numberOfInternal8BitVariables;
-    delete[] internal8BitVariables;
+    delete[] tables;
     delete[] activationsFromWindow;
-    delete[] signalInitializations;
-    delete[] signalNames;
-    delete[] constSignals;
 }
 
 void PhaseTwo::listsToArrays()
@@ -113,46 +130,19 @@ void PhaseTwo::listsToArrays()
     numberOfSignals = phaseOne->signalList.numberOfSignals;
     numberOfSwitches = phaseOne->switchList.numberOfSwitches;
 
-    logicEvaluate = new functionPointer[n];
-    secondaryEvaluate = new SecondaryEvaluatePointer[n];
-    drawDynamic = new functionPointer[n];
-    xEventTriggered = new functionPointer[n];
-    heapQueueEventTriggered = new functionPointer[n];
-    iconArrays = new const int*[n];
-    state = new int[n]();
-    tile = new ScreenTile[n];
-    outputOverloadable = new int[n];
-    selfActivating = new int[n];
-    graphicLevel = new int[n];
-    rcpos = new char*[n];
-    decal = new char*[n];
-    numberOfDataInputs = new int[n];
-    dataInputs = new int*[n];
-    numberOfControlInputs = new int[n];
-    controlInputs = new int*[n];
-    numberOfOutputs = new int[n];
-    outputs = new int*[n];
-    numberOfPointerParameters = new int[n]();
-    pointerParameters = new void*[n]();
-    numberOfNameParameters = new int[n]();
-    nameParameters = new char*[n]();
-    numberOfIntegerParameters = new int[n];
-    integerParameters = new int*[n];
-    numberOfByteParameters = new int[n];
-    byteParameters = new unsigned char*[n];
-    numberOfInternal32BitVariables = new int[n];
-    internal32BitVariables = new uint32_t*[n];
-    numberOfInternal16BitVariables = new int[n];
-    internal16BitVariables = new uint16_t*[n];
-    numberOfInternal8BitVariables = new int[n];
-    internal8BitVariables = new uint8_t*[n];
+    TableCutter measure(nullptr);
+    cutTables(*this, measure);
+    tables = new char[measure.used > 0 ? measure.used : 1];
+    TableCutter cut(tables);
+    cutTables(*this, cut);
     activationsFromWindow = new int[numberOfSwitches][3];
-    signalInitializations = new SignalValue[numberOfSignals];
-    signalNames = new char*[numberOfSignals];
-    constSignals = new int[numberOfSignals]();
 
+    // The arrays point at the texts and arrays that registration copied
+    // into the lists' blocks, and take the blocks over: nothing is copied
+    // again, and neighbouring components lie in neighbouring memory.
+    ComponentList& components = phaseOne->componentList;
     int i = 0;
-    for (const ComponentNode* p = phaseOne->componentList.start; p && i < n; p = p->ptr, ++i) {
+    for (const ComponentNode* p = components.start; p && i < n; p = p->ptr, ++i) {
         logicEvaluate[i] = p->logicEvaluate;
         secondaryEvaluate[i] = p->secondaryEvaluate;
         drawDynamic[i] = p->drawDynamic;
@@ -164,24 +154,24 @@ void PhaseTwo::listsToArrays()
         graphicLevel[i] = p->graphicLevel;
         if (p->graphicLevel > maxGraphicDisplayLevel)
             maxGraphicDisplayLevel = p->graphicLevel;
-        rcpos[i] = copyText(p->graphicPosition);
-        decal[i] = copyText(p->decal);
+        rcpos[i] = p->graphicPosition;
+        decal[i] = p->decal;
         numberOfDataInputs[i] = p->numberOfDataInputs;
-        dataInputs[i] = copyArray(p->numberOfDataInputs, p->dataInputs);
+        dataInputs[i] = arrayOf(p->numberOfDataInputs, p->dataInputs);
         numberOfControlInputs[i] = p->numberOfControlInputs;
-        controlInputs[i] = copyArray(p->numberOfControlInputs, p->controlInputs);
+        controlInputs[i] = arrayOf(p->numberOfControlInputs, p->controlInputs);
         numberOfOutputs[i] = p->numberOfOutputs;
-        outputs[i] = copyArray(p->numberOfOutputs, p->outputs);
+        outputs[i] = arrayOf(p->numberOfOutputs, p->outputs);
         numberOfIntegerParameters[i] = p->numberOfIntegerParameters;
-        integerParameters[i] = copyArray(p->numberOfIntegerParameters, p->integerParameters);
+        integerParameters[i] = arrayOf(p->numberOfIntegerParameters, p->integerParameters);
         numberOfByteParameters[i] = p->numberOfByteParameters;
-        byteParameters[i] = copyArray(p->numberOfByteParameters, p->byteParameters);
+        byteParameters[i] = arrayOf(p->numberOfByteParameters, p->byteParameters);
         numberOfInternal32BitVariables[i] = p->numberOfInternal32BitVariables;
-        internal32BitVariables[i] = privateArray<uint32_t>(p->numberOfInternal32BitVariables);
+        internal32BitVariables[i] = frozen32.carve(p->numberOfInternal32BitVariables);
         numberOfInternal16BitVariables[i] = p->numberOfInternal16BitVariables;
-        internal16BitVariables[i] = privateArray<uint16_t>(p->numberOfInternal16BitVariables);
+        internal16BitVariables[i] = frozen16.carve(p->numberOfInternal16BitVariables);
         numberOfInternal8BitVariables[i] = p->numberOfInternal8BitVariables;
-        internal8BitVariables[i] = privateArray<uint8_t>(p->numberOfInternal8BitVariables);
+        internal8BitVariables[i] = frozenBytes.carve(p->numberOfInternal8BitVariables);
     }
 
     for (int s = 0; s < numberOfSignals; ++s) {
@@ -194,12 +184,16 @@ void PhaseTwo::listsToArrays()
             continue;
         signalInitializations[s] = p->value;
         constSignals[s] = p->constSignal;
-        delete[] signalNames[s];
-        signalNames[s] = copyText(p->name);
+        signalNames[s] = p->name;
     }
+    frozenTexts.takeOver(components.texts);
+    frozenTexts.takeOver(phaseOne->signalList.names);
+    frozenInts.takeOver(components.ints);
+    frozenBytes.takeOver(components.bytes);
+    static char noName[1] = "";
     for (int s = 0; s < numberOfSignals; ++s)
         if (!signalNames[s])
-            signalNames[s] = copyText("");
+            signalNames[s] = noName;
 
     int row = 0;
     for (const SwitchNode* p = phaseOne->switchList.start; p && row < numberOfSwitches;

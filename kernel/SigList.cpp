@@ -1,24 +1,19 @@
 // The list of netlist wires, in order of creation.
-#include "TextCopy.h"
 #include <iostream>
 #include "Ph1.h"
 
 SignalList::SignalList() : numberOfSignals(0), start(nullptr), end(nullptr) {}
 
+// The nodes and what is left of their names go with the blocks.
 SignalList::~SignalList()
 {
     std::cerr << "There are " << numberOfSignals << " signals." << std::endl;
-    for (SignalNode* p = start; p;) {
-        SignalNode* next = p->ptr;
-        delete[] p->name;
-        delete p;
-        p = next;
-    }
 }
 
 void SignalList::add(int number, SignalValue sv, const char* name, int constSpec)
 {
-    SignalNode* node = new SignalNode{nullptr, number, copyText(name), constSpec, sv};
+    SignalNode* node = nodes.carve(1);
+    *node = SignalNode{nullptr, number, copyText(names, name), constSpec, sv};
     if (end)
         end->ptr = node;
     else

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <charconv>
+#include <initializer_list>
 #include <new>
 #include <string>
+#include <string_view>
 #include "Signal.h"
 #include "Ph1.h"
 
@@ -17,13 +20,25 @@ struct MadeName {
 };
 MadeName* madeNames = nullptr;
 
-const char* makeName(const std::string& text)
+// A name is given as its parts, joined without a separator.
+typedef std::initializer_list<std::string_view> NameParts;
+
+// The parts joined into one new name, copied once.
+const char* makeName(NameParts parts)
 {
-    void* block = ::operator new(sizeof(MadeName) + text.size() + 1);
+    size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    void* block = ::operator new(sizeof(MadeName) + size + 1);
     MadeName* made = new (block) MadeName{madeNames};
     madeNames = made;
     char* name = reinterpret_cast<char*>(made + 1);
-    std::memcpy(name, text.c_str(), text.size() + 1);
+    char* at = name;
+    for (std::string_view part : parts) {
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    }
+    *at = '\0';
     return name;
 }
 
@@ -43,22 +58,47 @@ int newWire(SignalValue value, const char* name, int constFlag)
     return number;
 }
 
-std::string indexed(const char* name, int i)
+// "[i]", written into the caller's buffer.
+std::string_view bitSuffix(int i, char (&buffer)[16])
 {
-    return std::string(name) + "[" + std::to_string(i) + "]";
+    buffer[0] = '[';
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, i).ptr;
+    *end++ = ']';
+    return std::string_view(buffer, size_t(end - buffer));
 }
+
+// The names of a bundle's wires: its name with the bit index appended, each
+// built in the same buffer.
+class WireNames {
+public:
+    explicit WireNames(const char* name) : text(name), stem(text.size()) {}
+    const char* of(int i)
+    {
+        char buffer[16];
+        text.resize(stem);
+        text.append(bitSuffix(i, buffer));
+        return text.c_str();
+    }
+
+private:
+    std::string text;
+    size_t stem;
+};
 
 // A null name is taken as the empty name.
 const char* orEmpty(const char* name) { return name ? name : ""; }
 
 // A bundle's length must fit its int; one that does not ends the program at
 // once, as a bad subscript does.
-int fittingLength(const char* where, const std::string& name, long long length)
+int fittingLength(const char* where, NameParts name, long long length)
 {
     if (length <= INT_MAX)
         return static_cast<int>(length);
     std::cerr << "Signal :: " << where << " length out of range--" << std::endl;
-    std::cerr << "  -- Signal = " << name << " length = " << length << std::endl;
+    std::cerr << "  -- Signal = ";
+    for (std::string_view part : name)
+        std::cerr << part;
+    std::cerr << " length = " << length << std::endl;
     std::exit(1);
 }
 
@@ -69,49 +109,51 @@ Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
 Signal One __attribute__((init_priority(101))) (1, 1u, "One");
 
 Signal::Signal(unsigned nr, const char* name)
-    : length(fittingLength("constructor", orEmpty(name), nr)), serialNumber(nullptr),
+    : length(fittingLength("constructor", {orEmpty(name)}, nr)), serialNumber(nullptr),
       constSignal(0), nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
         return;
     serialNumber = new int[nr];
+    WireNames names(nameTag);
     for (int i = 0; i < length; ++i)
-        serialNumber[i] = newWire(UNINITIALIZED, indexed(nameTag, i).c_str(), 0);
+        serialNumber[i] = newWire(UNINITIALIZED, names.of(i), 0);
 }
 
 Signal::Signal(unsigned nr, unsigned setMask, const char* name)
-    : length(fittingLength("constructor", orEmpty(name), nr)), serialNumber(nullptr),
+    : length(fittingLength("constructor", {orEmpty(name)}, nr)), serialNumber(nullptr),
       constSignal(1), nameTag(orEmpty(name))
 {
     needCollection();
     if (nr == 0)
         return;
     serialNumber = new int[nr];
+    WireNames names(nameTag);
     for (int i = 0; i < length; ++i) {
         // The mask has 32 bits; bits above it are ZERO.
         bool set = i < 32 && ((setMask >> i) & 1u);
-        serialNumber[i] = newWire(set ? ONE : ZERO, indexed(nameTag, i).c_str(), 1);
+        serialNumber[i] = newWire(set ? ONE : ZERO, names.of(i), 1);
     }
 }
 
 Signal::Signal(unsigned nr, SignalValue initValue, int constValue, const char* name)
-    : length(fittingLength("constructor", name ? name : "Annon", nr)), serialNumber(nullptr),
+    : length(fittingLength("constructor", {name ? name : "Annon"}, nr)), serialNumber(nullptr),
       constSignal(constValue ? 1 : 0), nameTag(name ? name : "Annon")
 {
     needCollection();
     if (nr == 0)
         return;
     serialNumber = new int[nr];
+    WireNames names(name ? name : "");
     for (int i = 0; i < length; ++i) {
-        std::string wireName = name ? indexed(name, i) : std::string("Annon");
-        serialNumber[i] = newWire(initValue, wireName.c_str(), constValue);
+        serialNumber[i] = newWire(initValue, name ? names.of(i) : "Annon", constValue);
     }
 }
 
 Signal::Signal(const Signal& sig)
     : length(sig.length), serialNumber(nullptr), constSignal(sig.constSignal),
-      nameTag(makeName(sig.nameTag))
+      nameTag(makeName({sig.nameTag}))
 {
     if (length > 0) {
         serialNumber = new int[length];
@@ -137,7 +179,8 @@ Signal Signal::operator[](int sub) const
     result.length = 1;
     result.serialNumber = new int[1]{serialNumber[sub]};
     result.constSignal = constSignal;
-    result.nameTag = length > 1 ? makeName(indexed(nameTag, sub)) : nameTag;
+    char buffer[16];
+    result.nameTag = length > 1 ? makeName({nameTag, bitSuffix(sub, buffer)}) : nameTag;
     return result;
 }
 
@@ -156,14 +199,14 @@ Signal Signal::sub(int start, int end) const
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = serialNumber[end + i * step];
     result.constSignal = constSignal;
-    result.nameTag = makeName(nameTag);
+    result.nameTag = makeName({nameTag});
     return result;
 }
 
 Signal Signal::operator,(const Signal& siga) const
 {
     Signal result(0, "UnNamed");
-    const std::string name = std::string(nameTag) + "," + siga.nameTag;
+    const NameParts name = {nameTag, ",", siga.nameTag};
     result.length = fittingLength("operator,", name, static_cast<long long>(length) + siga.length);
     if (result.length > 0) {
         result.serialNumber = new int[result.length];
@@ -187,13 +230,13 @@ Signal Signal::operator-(const Signal& sig) const
     int b = sig.serialNumber[0];
     int step = a >= b ? 1 : -1;
     Signal result(0, "UnNamed");
-    result.length = fittingLength("operator-", nameTag,
+    result.length = fittingLength("operator-", {nameTag},
                                   (static_cast<long long>(a) - b) * step + 1);
     result.serialNumber = new int[result.length];
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = b + i * step;
     result.constSignal = constSignal;
-    result.nameTag = makeName(nameTag);
+    result.nameTag = makeName({nameTag});
     return result;
 }
 
@@ -202,14 +245,14 @@ Signal operator*(int reps, const Signal& siga)
     Signal result(0, "UnNamed");
     // A negative count gives the empty bundle.
     long long total = reps < 0 ? 0 : static_cast<long long>(reps) * siga.length;
-    result.length = fittingLength("operator*", siga.nameTag, total);
+    result.length = fittingLength("operator*", {siga.nameTag}, total);
     if (result.length > 0) {
         result.serialNumber = new int[result.length];
         for (int p = 0; p < result.length; ++p)
             result.serialNumber[p] = siga.serialNumber[p % siga.length];
     }
     result.constSignal = siga.constSignal;
-    result.nameTag = makeName(siga.nameTag);
+    result.nameTag = makeName({siga.nameTag});
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 #include "Ph5.h"
 #include "ScrnTile.h"
+#include "XPicture.h"
 #include "cmdLine.h"
 
 namespace {
@@ -66,6 +67,25 @@ std::vector<Tile> layOut(const std::vector<std::string>& designations, std::stri
 const int half = 8388607;
 const Tile plane{0, 0, 16777215, 16777215};
 
+// Cell (row, column) of an n by n grid over the plane.
+Tile cellOf(int row, int column, int n)
+{
+    XBox b = gridCell(row, column, n);
+    return {b.x, b.y, b.w, b.h};
+}
+
+// Slice rank (from 1) of total in a shared cell.
+Tile slice(const Tile& cell, int rank, int total)
+{
+    return {cell.x, cell.y + int(int64_t(rank - 1) * cell.h / total), cell.w, cell.h / total};
+}
+
+// A two-letter field: row and column letters counted from a.
+std::string field(int row, int column)
+{
+    return {char('a' + row), char('a' + column)};
+}
+
 } // namespace
 
 TEST(DisplayLayout, GridsSpanTheLettersTheyUse)
@@ -121,6 +141,74 @@ TEST(DisplayLayout, TheSamePlaceNamedTwoWaysHoldsTwoSubGrids)
     EXPECT_EQ(t[0], (Tile{0, 0, half, 16777215}));
     EXPECT_EQ(t[1], plane);
     EXPECT_EQ(t[2], (Tile{half, 0, half, 16777215}));
+}
+
+TEST(DisplayLayout, SharersInterleavedWithOthersKeepTheirRanksAndTotals)
+{
+    // aa is shared by components 0, 2 and 5, bb by 1 and 4.
+    std::vector<Tile> t = layOut({"aa", "bb", "aa", "ab", "bb", "aa", "ba"});
+    const Tile aa = cellOf(0, 0, 2), ab = cellOf(0, 1, 2), ba = cellOf(1, 0, 2),
+               bb = cellOf(1, 1, 2);
+    EXPECT_EQ(t, (std::vector<Tile>{slice(aa, 1, 3), slice(bb, 1, 2), slice(aa, 2, 3), ab,
+                                    slice(bb, 2, 2), slice(aa, 3, 3), ba}));
+
+    // Every cell of a 26 by 26 grid, visited three times in a scrambled
+    // order (7 and 676 share no factor): each cell holds three slices,
+    // ranked by the pass that placed them.
+    std::vector<std::string> designations;
+    for (int i = 0; i < 3 * 676; i++) {
+        int cell = i * 7 % 676;
+        designations.push_back(field(cell / 26, cell % 26));
+    }
+    t = layOut(designations);
+    for (int i = 0; i < 3 * 676; i++) {
+        int cell = i * 7 % 676;
+        ASSERT_EQ(t[i], slice(cellOf(cell / 26, cell % 26, 26), i / 676 + 1, 3)) << i;
+    }
+}
+
+TEST(DisplayLayout, DesignationsSharingAPrefixAreDifferentPlaces)
+{
+    // Root and ab each hold one cell; the grid inside ab.cd is row e,
+    // columns f..g, and ab.cd.ef is shared by components 2 and 4.
+    std::vector<Tile> t = layOut({"ab", "ab.cd", "ab.cd.ef", "ab.cd.eg", "ab.cd.ef"});
+    const Tile ef{0, 0, half, 16777215}, eg{half, 0, half, 16777215};
+    EXPECT_EQ(t, (std::vector<Tile>{plane, plane, slice(ef, 1, 2), eg, slice(ef, 2, 2)}));
+}
+
+TEST(DisplayLayout, ManySubCellsKeepTheirOrderAndTheirOwnGrids)
+{
+    // Inside aa: a 10 by 10 grid of sub-cells, each first named in a
+    // scrambled order (37 and 100 share no factor) and named again in a
+    // second pass; then ten of the same places written as blocks ("ac-ac"),
+    // which are sub-cells of their own with a grid of their own.
+    std::vector<std::string> designations;
+    std::vector<int> place;
+    for (int i = 0; i < 200; i++) {
+        place.push_back(i * 37 % 100);
+        designations.push_back("aa." + field(place[i] / 10, place[i] % 10) + ".zz");
+    }
+    for (int k = 0; k < 10; k++) {
+        place.push_back(k);
+        designations.push_back("aa." + field(0, k) + "-" + field(0, k) + ".yy");
+    }
+    SchematicCell* tree = nullptr;
+    std::vector<Tile> t = layOut(designations, nullptr, &tree);
+
+    ASSERT_EQ(tree->nr_of_subspaces, 1);
+    const SchematicCell& aa = tree->ptr[0];
+    ASSERT_EQ(aa.nr_of_subspaces, 110);
+    for (int j = 0; j < 100; j++)
+        EXPECT_EQ(aa.ptr[j].name, field(place[j] / 10, place[j] % 10)) << j;
+    for (int k = 0; k < 10; k++)
+        EXPECT_EQ(aa.ptr[100 + k].name, field(0, k) + "-" + field(0, k)) << k;
+
+    // zz and yy each fill their sub-cell: the two passes share it in
+    // slices, a block stands alone.
+    for (int i = 0; i < 200; i++)
+        ASSERT_EQ(t[i], slice(cellOf(place[i] / 10, place[i] % 10, 10), i / 100 + 1, 2)) << i;
+    for (int k = 0; k < 10; k++)
+        EXPECT_EQ(t[200 + k], cellOf(0, k, 10)) << k;
 }
 
 TEST(DisplayLayout, AThousandSharersGetSlicesWithoutOverflow)

@@ -1,0 +1,118 @@
+// The interconnecting lines in a private X server: every output tab of a
+// wire joined to every input tab of it, and with -m only those into
+// multiplexers.
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "RunProgram.h"
+#include "XPicture.h"
+#include "XServer.h"
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// Tab centres of a component alone in its tile, by the component drawing's
+// arithmetic: input k and output k counted from the top.
+Point inputTab(const XBox& t, int k, int inputs)
+{
+    float dyBlank = float(t.h) * 0.1f, dyComp = float(t.h) * 0.5f;
+    int ys = int(float(t.y) + dyBlank + (float(t.h) - 2.0f * dyBlank - dyComp) / 2.0f);
+    int delta = int(dyComp) / inputs;
+    float dxBlank = float(t.w) * 0.1f, dxTab = float(t.w) * 0.05f;
+    return {int(float(t.x) + dxBlank + dxTab / 2.0f), int(double(ys) + double(delta) * (0.5 + k))};
+}
+
+Point outputTab(const XBox& t, int k, int outputs)
+{
+    float dyBlank = float(t.h) * 0.1f, dyComp = float(t.h) * 0.5f;
+    int ys = int(float(t.y) + dyBlank + (float(t.h) - 2.0f * dyBlank - dyComp) / 2.0f);
+    int delta = int(dyComp) / outputs;
+    float dxBlank = float(t.w) * 0.1f, dxTab = float(t.w) * 0.05f;
+    float dxLine = float(t.w) * 0.1f, dxComp = float(t.w) * 0.5f;
+    float b = float(t.x) + dxBlank + dxTab + dxLine + dxComp + dxLine;
+    return {int(b + dxTab / 2.0f), int(double(ys) + double(delta) * (0.5 + k))};
+}
+
+struct Line {
+    const char* name;
+    Point from, to;
+};
+
+// window_wires: drivers of p at aa and ca, readers at ac (an inverter, one
+// input) and cc (a multiplexer: select on top, then data 1, then data 0,
+// which is p).
+std::vector<Line> linesOfP()
+{
+    XBox aa = gridCell(0, 0, 3), ca = gridCell(2, 0, 3), ac = gridCell(0, 2, 3),
+         cc = gridCell(2, 2, 3);
+    Point fromAa = outputTab(aa, 0, 1), fromCa = outputTab(ca, 0, 1);
+    Point intoAc = inputTab(ac, 0, 1), intoCc = inputTab(cc, 2, 3);
+    return {{"aa to ac", fromAa, intoAc},
+            {"aa to cc", fromAa, intoCc},
+            {"ca to ac", fromCa, intoAc},
+            {"ca to cc", fromCa, intoCc}};
+}
+
+class WindowLines : public ::testing::Test {
+protected:
+    std::unique_ptr<XServer> x;
+    std::unique_ptr<XProgram> program;
+    Window window = 0;
+    XView view;
+
+    void start(const std::string& label, const std::vector<std::string>& options)
+    {
+        x = std::make_unique<XServer>();
+        if (!x->ok())
+            GTEST_SKIP() << "no Xvfb";
+        std::vector<std::string> argv{circuitPath("window_wires"), "-W", label};
+        argv.insert(argv.end(), options.begin(), options.end());
+        program = std::make_unique<XProgram>(argv);
+        window = x->findWindow("Korvat v20190215" + label);
+        ASSERT_NE(window, 0u);
+        x->focus(window);
+    }
+
+    // Black pixels in a 5 by 5 box round the point a quarter of the way along
+    // the line, where no other line or icon passes.
+    int blackNear(const Line& l)
+    {
+        int x1 = xPixel(view, l.from.x), y1 = yPixel(view, l.from.y);
+        int x2 = xPixel(view, l.to.x), y2 = yPixel(view, l.to.y);
+        int px = x1 + (x2 - x1) / 4, py = y1 + (y2 - y1) / 4;
+        return x->countColour(window, px - 2, py - 2, 5, 5, 0x000000);
+    }
+
+    void finish()
+    {
+        ASSERT_TRUE(x->xdotool({"key", "F10"}));
+        EXPECT_EQ(program->wait(), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(WindowLines, EveryDriverOfAWireIsJoinedToEveryReader)
+{
+    start("lines", {});
+    for (const Line& l : linesOfP())
+        EXPECT_TRUE(waitUntil([&] { return blackNear(l) > 0; })) << l.name;
+    finish();
+}
+
+TEST_F(WindowLines, MuxOnlyKeepsTheLinesIntoMultiplexers)
+{
+    start("muxonly", {"-m"});
+    std::vector<Line> lines = linesOfP();
+    // The lines into the multiplexer are drawn in the same pass as the
+    // others would be.
+    EXPECT_TRUE(waitUntil([&] { return blackNear(lines[1]) > 0; })) << lines[1].name;
+    EXPECT_TRUE(waitUntil([&] { return blackNear(lines[3]) > 0; })) << lines[3].name;
+    EXPECT_EQ(blackNear(lines[0]), 0) << lines[0].name;
+    EXPECT_EQ(blackNear(lines[2]), 0) << lines[2].name;
+    finish();
+}
