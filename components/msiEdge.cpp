@@ -2,7 +2,8 @@
 // is ONE, when the enable is ONE at the first evaluation that sees the clock
 // ONE after arming or after the clock was seen ZERO. An indeterminate clock
 // moves nothing, so the XXX between ZERO and ONE does not disturb it.
-#include "msiRT.h"
+#include "msiEdge.h"
+#include "RTSigSup.h"
 
 int edgeMachine(int& state, SignalValue c, SignalValue e, bool armFallsThrough,
                 int firedState)

@@ -1,6 +1,6 @@
 // Constructors of the sequential components: counter, clock gate,
 // flip-flops, registers.
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "msiFatal.h"
 #include "msiRT.h"

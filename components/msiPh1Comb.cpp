@@ -1,6 +1,6 @@
 // Constructors of the combinational blocks: adder, incrementer,
 // multiplexer, decoder, encoder.
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "msiFatal.h"
 #include "msiRT.h"

@@ -1,6 +1,6 @@
 // Constructors of the output devices, which print on standard error when
 // they are clocked.
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "msiFatal.h"
 #include "msiRT.h"

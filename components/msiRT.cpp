@@ -2,8 +2,11 @@
 // values; each output is requested once, at the end, with the value chosen
 // last (the counter requests its bits as it walks).
 #include <iostream>
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
 #include "msiPins.h"
+#include "msiEdge.h"
 #include "msiRT.h"
 
 static const int quickTime = 13;

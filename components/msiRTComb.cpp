@@ -1,6 +1,8 @@
 // Evaluators of the combinational blocks: every output is requested at
 // every evaluation, computed afresh from the present inputs.
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
 #include "msiPins.h"
 #include "msiRT.h"
 

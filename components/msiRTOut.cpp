@@ -2,8 +2,11 @@
 // edge machine fires, and drives no wire.
 #include <cstdint>
 #include <iostream>
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "RTSigSup.h"
 #include "msiPins.h"
+#include "msiEdge.h"
 #include "msiRT.h"
 
 static void reportIndeterminate(const char* device, int state)

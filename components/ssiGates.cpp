@@ -1,5 +1,5 @@
 // Constructors of the gates and the tri-state buffer.
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "ssiFatal.h"
 #include "ssiRT.h"

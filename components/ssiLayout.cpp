@@ -1,6 +1,6 @@
 // Constructors of the components that exist for the schematic alone: the
 // module box and the empty slice.
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 
 static SecondaryEvaluatePointer sep;

@@ -1,6 +1,6 @@
 // Constructors of the one-bit probes and the eight-bit probes.
 #include <string>
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "ssiFatal.h"
 #include "ssiRT.h"

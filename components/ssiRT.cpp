@@ -2,7 +2,12 @@
 // evaluators, stop, the painters and the key handlers.
 #include <cstdlib>
 #include <iostream>
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
+#include "RunTime.h"
+#include "cmdLine.h"
 #include "Pane.h"
 #include "msiPins.h"
 #include "ssiRT.h"

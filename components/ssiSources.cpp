@@ -1,7 +1,9 @@
 // Constructors of the sources (switch, pulser, power-on, clock) and of Stop.
 #include <climits>
 #include <string>
-#include "Kernel.h"
+#include "Ph1.h"
+#include "addStCmp.h"
+#include "Transit.h"
 #include "iconData.h"
 #include "ssiFatal.h"
 #include "ssiRT.h"

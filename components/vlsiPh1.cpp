@@ -1,7 +1,7 @@
 // Constructors of the memories: the multi-port RegisterFile and Ram, and
 // the Rom.
 #include <climits>
-#include "Kernel.h"
+#include "addStCmp.h"
 #include "iconData.h"
 #include "msiFatal.h"
 #include "vlsiRT.h"

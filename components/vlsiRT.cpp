@@ -3,8 +3,11 @@
 // ahead, past the transition scheduling; the ROM drives through it.
 #include <cstdint>
 #include <iostream>
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
 #include "msiPins.h"
+#include "msiEdge.h"
 #include "msiRT.h"
 #include "vlsiRT.h"
 

@@ -2,8 +2,9 @@
 // (arrow keys, -K).
 #include <climits>
 #include <iostream>
-#include "FandCOp.h"
+#include "Display.h"
 #include "Ph5.h"
+#include "Window.h"
 #include "Ph2.h"
 #include "RunTime.h"
 #include "cmdLine.h"

@@ -2,6 +2,7 @@
 #include <vector>
 #include "IconDraw.h"
 #include "Ph5.h"
+#include "Window.h"
 #include "Ph2.h"
 #include "cmdLine.h"
 #include "msiRT.h"

@@ -1,6 +1,7 @@
 // Value panes: colour fills for probes, monochrome glyphs for switches.
 #include "Pane.h"
 #include "Ph5.h"
+#include "Window.h"
 
 void shrink(float sf, int x, int y, int w, int h, int& xs, int& ys, int& ws, int& hs)
 {

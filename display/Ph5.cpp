@@ -1,5 +1,6 @@
 // The display state: created after the event queue, deleted first.
 #include "Ph5.h"
+#include "Window.h"
 
 PhaseFive::PhaseFive()
     : windexPointer(new Windex("Korvat v20190215")), superProbeCollect(1), superProbeSelect(0),

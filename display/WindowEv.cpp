@@ -3,8 +3,9 @@
 #include <iostream>
 #include "WindowEv.h"
 #include "WindowIn.h"
-#include "FandCOp.h"
+#include "Display.h"
 #include "Ph5.h"
+#include "Window.h"
 #include "Ph2.h"
 
 int panState = 0;

@@ -4,6 +4,7 @@
 #include <X11/XKBlib.h>
 #include "WindowIn.h"
 #include "Ph5.h"
+#include "Window.h"
 #include "RunTime.h"
 
 namespace {

@@ -5,11 +5,9 @@
 
 #include "Tab.h"
 #include "SupProbe.h"
-#include "SchCell.h"
-#include "Window.h"
-#include "Pane.h"
-#include "FandCOp.h"
-#include "WindowEv.h"
+
+class Windex;
+class SchematicCell;
 
 class PhaseFive {
 public:

@@ -18,4 +18,10 @@ void unpackSignals(int numberOfSignals, const uint32_t* packed32BitFileWordStart
 // significant bit; -1 when one of them is neither ZERO nor ONE.
 int integerFromSignals(int numberOfBits, const int* inputs);
 
+// ZERO and ONE; the other values are indeterminate.
+inline bool determinate(SignalValue v)
+{
+    return v == ZERO || v == ONE;
+}
+
 #endif

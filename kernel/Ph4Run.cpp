@@ -5,7 +5,8 @@
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
-#include "IconDraw.h"
+#include "SchCell.h"
+#include "Display.h"
 #include "RunTime.h"
 #include "cmdLine.h"
 #include "Counters.h"
@@ -18,14 +19,9 @@ namespace {
 // Beyond this exponent the slow-down count would overflow.
 const int maxStallExponent = 30;
 
-bool windowOpen()
+void showTime(const PhaseFour& p4)
 {
-    return phaseFive->windexPointer && phaseFive->windexPointer->display != nullptr;
-}
-
-void drawTimeLine(const PhaseFour& p4)
-{
-    phaseFive->windexPointer->drawTimeAndQueue(p4.time, p4.skewHeap.getLength(), stallLevel);
+    drawTimeLine(p4.time, p4.skewHeap.getLength(), stallLevel);
 }
 
 void pollWindow()
@@ -48,7 +44,7 @@ void pollWindowShowingTime(const PhaseFour& p4)
 {
     while (anyWindowEvents())
         if (displayTimeFlag)
-            drawTimeLine(p4);
+            showTime(p4);
 }
 
 void callKeyHandlers()
@@ -133,7 +129,7 @@ void PhaseFour::run()
     phaseFive->drawPanes();
     if (phaseFive->superProbeSelect)
         phaseFive->displaySuperProbes();
-    phaseFive->windexPointer->drawSubWindow();
+    drawSubWindowFrame();
     runInitialize();
     callKeyHandlers();
     done = phaseTwo->numberOfComponents == 0 ? 1 : 0;
@@ -160,7 +156,7 @@ void PhaseFour::run()
         }
         ++kernelCounters.cycles;
         if (displayTimeFlag)
-            drawTimeLine(*this);
+            showTime(*this);
         evaluateActivated();
         if (phaseFive->superProbeSelect)
             phaseFive->displaySuperProbes();

@@ -6,6 +6,7 @@
 #include "Ph3.h"
 #include "Ph4.h"
 #include "Ph5.h"
+#include "Display.h"
 #include "cmdLine.h"
 
 PhaseFive* phaseFive = nullptr;
@@ -28,7 +29,7 @@ void Sim(int argc, char** argv, void (*build)())
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet)
-        phaseFive->windexPointer->reviseView(zSetXa, zSetYa, zSetXb, zSetYb);
+        zoomStartView(zSetXa, zSetYa, zSetXb, zSetYb);
 
     if (!earlyExitFlag)
         phaseFour->run();

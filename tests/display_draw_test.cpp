@@ -7,6 +7,9 @@
 #include <vector>
 #include "Ph2.h"
 #include "Ph5.h"
+#include "Display.h"
+#include "Pane.h"
+#include "Window.h"
 #include "IconDraw.h"
 #include "iconData.h"
 #include "cmdLine.h"

@@ -7,6 +7,8 @@
 #include <vector>
 #include "Ph2.h"
 #include "Ph5.h"
+#include "Window.h"
+#include "WindowEv.h"
 #include "WindowIn.h"
 #include "RunTime.h"
 #include "cmdLine.h"

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "Kernel.h"
+#include "Ph1.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "RunTime.h"
+#include "addStCmp.h"
 
 namespace {
 

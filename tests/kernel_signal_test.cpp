@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "Kernel.h"
+#include "Ph1.h"
+#include "addStCmp.h"
 #include "RunProgram.h"
 
 namespace {

@@ -5,7 +5,12 @@
 #include <string>
 #include <tuple>
 #include <vector>
-#include "Kernel.h"
+#include "Ph1.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
+#include "RTSigSup.h"
+#include "addStCmp.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the rows of state 2 (the clock gate), and the memories' write ports,
 // whose fired state is 3.
 #include <gtest/gtest.h>
+#include "msiEdge.h"
 #include "msiRT.h"
 
 namespace {

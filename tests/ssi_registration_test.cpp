@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Kernel.h"
+#include "Schmtc.h"
+#include "Ph1.h"
 #include "iconData.h"
 #include "ssiRT.h"
 

@@ -3,7 +3,10 @@
 // events of its read ports, and writes beyond the store.
 #include <gtest/gtest.h>
 #include <vector>
-#include "Kernel.h"
+#include "Schmtc.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
 #include "vlsiRT.h"
 
 namespace {

@@ -2,7 +2,10 @@
 // decides, and the reader is evaluated once.
 #include <iostream>
 #include "Sim.h"
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
+#include "addStCmp.h"
 
 namespace {
 

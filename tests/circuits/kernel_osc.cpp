@@ -3,7 +3,10 @@
 // never settles, so runs end by -T, -E or a halt.
 #include <iostream>
 #include "Sim.h"
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "Ph4.h"
+#include "addStCmp.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 // drives, each at its own time and without intermediate values.
 #pragma once
 #include <vector>
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph4.h"
+#include "addStCmp.h"
 #include "iconData.h"
 
 namespace msiTest {

@@ -1,7 +1,10 @@
 // Test-only components that stand in for the user at the keyboard: they act
 // when their trigger input becomes ONE, once per rise.
 #pragma once
-#include "Kernel.h"
+#include "Ph2.h"
+#include "Ph3.h"
+#include "RunTime.h"
+#include "addStCmp.h"
 #include "iconData.h"
 
 namespace ssiTest {
