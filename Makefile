@@ -6,7 +6,7 @@ BUILD ?= build
 ARGS ?=
 BENCH_ARGS ?=
 JOBS ?= $(shell nproc)
-PACKAGES = g++ cmake make libx11-dev libgtest-dev xvfb xdotool x11-apps iverilog
+PACKAGES = g++ cmake make libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog
 
 .PHONY: all setup build run test bench clean
 

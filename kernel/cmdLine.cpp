@@ -103,7 +103,7 @@ bool takeValues(char option, int gargc, char** gargv, const char** values, int n
 
 void setColour(char option, int gargc, char** gargv, int& red, int& green, int& blue)
 {
-    const char* v[3];
+    const char* v[3] = {};
     if (!takeValues(option, gargc, gargv, v, 3))
         return;
     red = toInt(v[0]);
@@ -113,7 +113,7 @@ void setColour(char option, int gargc, char** gargv, int& red, int& green, int& 
 
 void setRunTimeFlag(char option, int gargc, char** gargv, int* table, int& count)
 {
-    const char* v[2];
+    const char* v[2] = {};
     if (!takeValues(option, gargc, gargv, v, 2))
         return;
     int flagNr = toInt(v[0]);
@@ -164,7 +164,7 @@ void commandLine(int gargc, char** gargv)
         case 'W': copyWord(option, WindowLabelString, 24, scanner::optarg); break;
         case 'X': useXDisplay = 0; break;
         case 'z': {
-            const char* v[4];
+            const char* v[4] = {};
             if (takeValues(option, gargc, gargv, v, 4)) {
                 zFlagSet = 1;
                 zSetXa = toInt(v[0]);
