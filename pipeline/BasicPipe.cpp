@@ -6,14 +6,21 @@
 #include "Datapath.h"
 #include "Stages.h"
 
+using datapath::bitRange;
+
 namespace {
 
-// A 16-bit port handed on bit by bit, 15 down to 0: the same wires as the
-// port, and a narrower port stops the build at its missing bit.
-Signal bits16(Signal const& s)
+// One step of the instruction-register chain: the bubble multiplexer passes
+// upstream, or Reg0's all-zero word while bubble is ONE, into in, and the
+// instruction register loads in into out unless stall is ONE.
+void bubbleAndRegister(SD const& coord, const char* muxCell, const char* irCell,
+                       Signal const& reset, Signal const& clock, Signal const& bubble,
+                       Signal const& stall, Signal const& Reg0, Signal const& upstream,
+                       Signal const& in, Signal const& out)
 {
-    return (s[15], s[14], s[13], s[12], s[11], s[10], s[9], s[8],
-            s[7], s[6], s[5], s[4], s[3], s[2], s[1], s[0]);
+    Mux(SD(coord, muxCell, 0), bubble, (bitRange(Reg0, 15, 0), bitRange(upstream, 15, 0)),
+        bitRange(in, 15, 0));
+    IR(SD(coord, irCell, 0), reset, clock, stall, bitRange(in, 15, 0), bitRange(out, 15, 0));
 }
 
 } // namespace
@@ -68,58 +75,64 @@ void BasicPipe(SD const& coord,
     Signal memrq_MEM(1, "memrq_MEM");
 
     Registers(SD(coord, "av-dz", 0), reset, clock, writeRegister, registerSelect,
-              bits16(registerInput), bits16(Reg7), bits16(Reg6), bits16(Reg5), bits16(Reg4),
-              bits16(Reg3), bits16(Reg2), bits16(Reg1), bits16(Reg0));
-    Stall_IF(SD(coord, "ja-jb", 0), stallID, bits16(IR_ID), bits16(IR_EX), bits16(IR_MEM),
-             stallIF);
-    IF(SD(coord, "fa-hb", 0), reset, clock, stallIF, branchDecision, bits16(ALUo),
-       bits16(DataBusIn), memrq_IF, rw_IF, bits16(PC), bits16(PCtmp), bits16(instruction));
-    Mux(SD(coord, "ic", 0), stallIF, (bits16(Reg0), bits16(instruction)), bits16(IR_ID_in));
-    IR(SD(coord, "if-ih", 0), reset, clock, stallID, bits16(IR_ID_in), bits16(IR_ID));
-    Stall_ID(SD(coord, "jf-jh", 0), stallEX, bits16(IR_ID), bits16(IR_EX), bits16(IR_MEM),
-             stallID);
-    ID(SD(coord, "ff-hh", 0), reset, clock, stallID, bits16(IR_ID), bits16(PCtmp),
-       bits16(src1), bits16(src2), bits16(src3), src1_sel, src2_sel, src3_sel,
-       bits16(PC1), bits16(A), bits16(B), bits16(IR1), bits16(D));
+              bitRange(registerInput, 15, 0), bitRange(Reg7, 15, 0), bitRange(Reg6, 15, 0),
+              bitRange(Reg5, 15, 0), bitRange(Reg4, 15, 0), bitRange(Reg3, 15, 0),
+              bitRange(Reg2, 15, 0), bitRange(Reg1, 15, 0), bitRange(Reg0, 15, 0));
+    Stall_IF(SD(coord, "ja-jb", 0), stallID, bitRange(IR_ID, 15, 0), bitRange(IR_EX, 15, 0),
+             bitRange(IR_MEM, 15, 0), stallIF);
+    IF(SD(coord, "fa-hb", 0), reset, clock, stallIF, branchDecision, bitRange(ALUo, 15, 0),
+       bitRange(DataBusIn, 15, 0), memrq_IF, rw_IF, bitRange(PC, 15, 0),
+       bitRange(PCtmp, 15, 0), bitRange(instruction, 15, 0));
+    bubbleAndRegister(coord, "ic", "if-ih", reset, clock, stallIF, stallID, Reg0, instruction,
+                      IR_ID_in, IR_ID);
+    Stall_ID(SD(coord, "jf-jh", 0), stallEX, bitRange(IR_ID, 15, 0), bitRange(IR_EX, 15, 0),
+             bitRange(IR_MEM, 15, 0), stallID);
+    ID(SD(coord, "ff-hh", 0), reset, clock, stallID, bitRange(IR_ID, 15, 0),
+       bitRange(PCtmp, 15, 0), bitRange(src1, 15, 0), bitRange(src2, 15, 0),
+       bitRange(src3, 15, 0), src1_sel, src2_sel, src3_sel, bitRange(PC1, 15, 0),
+       bitRange(A, 15, 0), bitRange(B, 15, 0), bitRange(IR1, 15, 0), bitRange(D, 15, 0));
 
     // Register read ports: select k picks Reg k out of (Reg7, ..., Reg0).
-    Mux(SD(coord, "bg", 0), src1_sel,
-        (bits16(Reg7), bits16(Reg6), bits16(Reg5), bits16(Reg4),
-         bits16(Reg3), bits16(Reg2), bits16(Reg1), bits16(Reg0)), bits16(src1));
-    Mux(SD(coord, "cg", 0), src2_sel,
-        (bits16(Reg7), bits16(Reg6), bits16(Reg5), bits16(Reg4),
-         bits16(Reg3), bits16(Reg2), bits16(Reg1), bits16(Reg0)), bits16(src2));
-    Mux(SD(coord, "dg", 0), src3_sel,
-        (bits16(Reg7), bits16(Reg6), bits16(Reg5), bits16(Reg4),
-         bits16(Reg3), bits16(Reg2), bits16(Reg1), bits16(Reg0)), bits16(src3));
+    const Signal registers =
+        (bitRange(Reg7, 15, 0), bitRange(Reg6, 15, 0), bitRange(Reg5, 15, 0),
+         bitRange(Reg4, 15, 0), bitRange(Reg3, 15, 0), bitRange(Reg2, 15, 0),
+         bitRange(Reg1, 15, 0), bitRange(Reg0, 15, 0));
+    Mux(SD(coord, "bg", 0), src1_sel, registers, bitRange(src1, 15, 0));
+    Mux(SD(coord, "cg", 0), src2_sel, registers, bitRange(src2, 15, 0));
+    Mux(SD(coord, "dg", 0), src3_sel, registers, bitRange(src3, 15, 0));
 
-    Mux(SD(coord, "ij", 0), stallID, (bits16(Reg0), bits16(IR_ID)), bits16(IR_EX_in));
-    IR(SD(coord, "il-in", 0), reset, clock, stallEX, bits16(IR_EX_in), bits16(IR_EX));
-    Stall_EX(SD(coord, "jl-jn", 0), stallMEM, bits16(IR_ID), bits16(IR_EX), bits16(IR_MEM),
-             stallEX);
-    EX(SD(coord, "fl-hn", 0), reset, clock, stallEX, bits16(IR_EX), bits16(alu1),
-       bits16(alu2), bits16(D), exBranch, exSetlo, exHilo, exImmediate, N, Z,
-       bits16(ALUo), bits16(DMAR), bits16(SMDR));
-    ALU1(SD(coord, "gj", 0), bits16(PC1), bits16(A), bits16(D), exBranch, exSetlo,
-         bits16(alu1));
-    ALU2(SD(coord, "gj", 0), bits16(B), bits16(IR1), exBranch, exHilo, exImmediate,
-         bits16(alu2));
+    bubbleAndRegister(coord, "ij", "il-in", reset, clock, stallID, stallEX, Reg0, IR_ID,
+                      IR_EX_in, IR_EX);
+    Stall_EX(SD(coord, "jl-jn", 0), stallMEM, bitRange(IR_ID, 15, 0), bitRange(IR_EX, 15, 0),
+             bitRange(IR_MEM, 15, 0), stallEX);
+    EX(SD(coord, "fl-hn", 0), reset, clock, stallEX, bitRange(IR_EX, 15, 0),
+       bitRange(alu1, 15, 0), bitRange(alu2, 15, 0), bitRange(D, 15, 0), exBranch, exSetlo,
+       exHilo, exImmediate, N, Z, bitRange(ALUo, 15, 0), bitRange(DMAR, 15, 0),
+       bitRange(SMDR, 15, 0));
+    ALU1(SD(coord, "gj", 0), bitRange(PC1, 15, 0), bitRange(A, 15, 0), bitRange(D, 15, 0),
+         exBranch, exSetlo, bitRange(alu1, 15, 0));
+    ALU2(SD(coord, "gj", 0), bitRange(B, 15, 0), bitRange(IR1, 15, 0), exBranch, exHilo,
+         exImmediate, bitRange(alu2, 15, 0));
 
-    Mux(SD(coord, "ip", 0), stallEX, (bits16(Reg0), bits16(IR_EX)), bits16(IR_MEM_in));
-    IR(SD(coord, "ir-it", 0), reset, clock, stallMEM, bits16(IR_MEM_in), bits16(IR_MEM));
-    Stall_MEM(SD(coord, "jr-jt", 0), bits16(IR_ID), bits16(IR_EX), bits16(IR_MEM), stallMEM);
-    MEM(SD(coord, "fr-ht", 0), reset, clock, stallMEM, bits16(IR_MEM), bits16(ALUo),
-        bits16(DMAR), bits16(SMDR), bits16(DataBusIn), isBranch, branchCode, memrq_MEM,
-        rw_MEM, bits16(ALUo1), bits16(LMDR), bits16(aOut), bits16(DataBusOut), MemReq);
+    bubbleAndRegister(coord, "ip", "ir-it", reset, clock, stallEX, stallMEM, Reg0, IR_EX,
+                      IR_MEM_in, IR_MEM);
+    Stall_MEM(SD(coord, "jr-jt", 0), bitRange(IR_ID, 15, 0), bitRange(IR_EX, 15, 0),
+              bitRange(IR_MEM, 15, 0), stallMEM);
+    MEM(SD(coord, "fr-ht", 0), reset, clock, stallMEM, bitRange(IR_MEM, 15, 0),
+        bitRange(ALUo, 15, 0), bitRange(DMAR, 15, 0), bitRange(SMDR, 15, 0),
+        bitRange(DataBusIn, 15, 0), isBranch, branchCode, memrq_MEM, rw_MEM,
+        bitRange(ALUo1, 15, 0), bitRange(LMDR, 15, 0), bitRange(aOut, 15, 0),
+        bitRange(DataBusOut, 15, 0), MemReq);
     BranchDecision(SD(coord, "dm", 0), isBranch, branchCode, N, Z, branchDecision);
 
-    Mux(SD(coord, "iv", 0), stallMEM, (bits16(Reg0), bits16(IR_MEM)), bits16(IR_WB_in));
-    IR(SD(coord, "ix-iz", 0), reset, clock, Zero, bits16(IR_WB_in), bits16(IR_WB));
-    WB(SD(coord, "fx-hz", 0), clock, bits16(IR_WB), bits16(ALUo1), bits16(LMDR),
-       writeRegister, registerSelect, bits16(registerInput));
+    bubbleAndRegister(coord, "iv", "ix-iz", reset, clock, stallMEM, Zero, Reg0, IR_MEM,
+                      IR_WB_in, IR_WB);
+    WB(SD(coord, "fx-hz", 0), clock, bitRange(IR_WB, 15, 0), bitRange(ALUo1, 15, 0),
+       bitRange(LMDR, 15, 0), writeRegister, registerSelect, bitRange(registerInput, 15, 0));
 
     // The shared memory bus: the memory-access stage wins while it requests.
     Or(SD(coord, "ds", 0), (memrq_IF, memrq_MEM), memory);
     Mux(SD(coord, "ds", 0), memrq_MEM, (rw_MEM, rw_IF), read);
-    Mux(SD(coord, "aa", 0), MemReq, (bits16(PC), bits16(aOut)), bits16(AddrBusOut));
+    Mux(SD(coord, "aa", 0), MemReq, (bitRange(PC, 15, 0), bitRange(aOut, 15, 0)),
+        bitRange(AddrBusOut, 15, 0));
 }
