@@ -8,7 +8,7 @@
 void simnet()
 {
     const ProcessorNets n;
-    pipeAndMemory("aa-kz", n);
-    PowerOn(SD("na", 0), n.reset, 1000, One);
-    Clock(SD("nb", 0), n.clock, 2000, 2000, 4000, Zero);
+    processorAndMemory(n);
+    PowerOn(SD("aa", 0), n.reset, 1000, One);
+    Clock(SD("ab", 0), n.clock, 2000, 2000, 4000, Zero);
 }

@@ -10,7 +10,7 @@
 void simnet()
 {
     const ProcessorNets n;
-    pipeAndMemory("da-kz", n);
+    processorAndMemory(n);
 
     PowerOn(SD("aa", 0), n.reset, 1000, One);
     Clock(SD("ab", 0), n.clock, 2000, 2000, 4000, Zero);
