@@ -1,12 +1,15 @@
 # make run  : install what is missing, build, start the simulator (ARGS="-X -T 5" passes options)
 # make test : install what is missing, build, run every test
 # make bench: install what is missing, build, run the benchmark against Icarus Verilog
-#             (BENCH_ARGS="--runs 5 c6288" passes options to bench/bench_driver)
+#             (BENCH_ARGS="--runs 5 c6288" passes options to bench/bench_driver;
+#             BENCH_ARGS="--window --korvat PATH" measures only another program's window)
 BUILD ?= build
 ARGS ?=
 BENCH_ARGS ?=
 JOBS ?= $(shell nproc)
-PACKAGES = g++ cmake make libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog
+# iverilog, libxtst-dev and libxdamage-dev serve the benchmark and its tests.
+PACKAGES = g++ cmake make libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog \
+           libxtst-dev libxdamage-dev
 
 .PHONY: all setup build run test bench clean
 

@@ -17,6 +17,8 @@ struct Options {
     std::string iscas = ISCAS_DIR;
     std::string work;
     std::vector<std::string> circuits;
+    bool windowOnly = false;                  // the window section alone
+    std::string windowProgram = KORVAT_BIN;   // the program whose window is measured
 };
 
 struct Tools {
@@ -49,5 +51,10 @@ void printTableHeader();
 // cost against the number of idle inverters.
 void startupSeries(const Options& options, const Tools& tools);
 void idleSeries(const Options& options, const Tools& tools);
+
+// The program's window under a private Xvfb: idle processor time, key to
+// drawing, start to the first picture; one line and nothing else when
+// Xvfb or the X extensions that it needs are missing.
+void windowSection(const Options& options);
 
 #endif

@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -9,17 +10,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
 namespace {
-
-double now()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 
 // The present environment with the extra entries, which replace entries of
 // the same name.
@@ -48,11 +44,18 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
 
 }  // namespace
 
-ProcessRun runProcess(const std::vector<std::string>& argv,
-                      const std::vector<std::string>& environment,
-                      const std::string& outFile, const std::string& errFile)
+double monotonicSeconds()
 {
-    ProcessRun run;
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+StartedProcess startProcess(const std::vector<std::string>& argv,
+                            const std::vector<std::string>& environment,
+                            const std::string& outFile, const std::string& errFile)
+{
+    StartedProcess process;
     std::vector<std::string> args = argv, env = mergedEnvironment(environment);
     std::vector<char*> argp = pointers(args), envp = pointers(env);
     posix_spawn_file_actions_t actions;
@@ -62,19 +65,59 @@ ProcessRun runProcess(const std::vector<std::string>& argv,
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    double start = now();
+    process.started = monotonicSeconds();
     pid_t pid;
-    int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    if (posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0)
+        process.pid = pid;
     posix_spawn_file_actions_destroy(&actions);
-    if (failed)
+    return process;
+}
+
+ProcessRun runProcess(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& environment,
+                      const std::string& outFile, const std::string& errFile)
+{
+    ProcessRun run;
+    StartedProcess process = startProcess(argv, environment, outFile, errFile);
+    if (process.pid < 0)
         return run;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    run.seconds = now() - start;
+    run.seconds = monotonicSeconds() - process.started;
     if (WIFEXITED(status))
         run.status = WEXITSTATUS(status);
     return run;
+}
+
+void endProcess(const StartedProcess& process)
+{
+    if (process.pid < 0)
+        return;
+    kill(process.pid, SIGTERM);
+    while (waitpid(process.pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+double cpuSeconds(pid_t pid)
+{
+    // utime and stime are the 14th and 15th fields; the name in parentheses
+    // before them may hold spaces.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string stat = text.str();
+    size_t name = stat.rfind(')');
+    if (name == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string field;
+    for (int n = 3; n < 14 && fields >> field; ++n) {
+    }
+    unsigned long long user = 0, system = 0;
+    if (!(fields >> user >> system))
+        return -1;
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
 std::string findOnPath(const std::string& program)

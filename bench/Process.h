@@ -1,6 +1,9 @@
-// Whole processes for the benchmark: run one, wait for it, time it.
+// Whole processes for the benchmark: run one, wait for it, time it; or
+// start one, watch it and end it.
 #ifndef BENCH_PROCESS_H
 #define BENCH_PROCESS_H
+
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +19,25 @@ struct ProcessRun {
 ProcessRun runProcess(const std::vector<std::string>& argv,
                       const std::vector<std::string>& environment,
                       const std::string& outFile, const std::string& errFile);
+
+// A process started and not yet waited for.
+struct StartedProcess {
+    pid_t pid = -1;       // -1 when it could not be started
+    double started = 0;   // monotonicSeconds() just before the start
+};
+
+// Starts argv as runProcess does and returns at once.
+StartedProcess startProcess(const std::vector<std::string>& argv,
+                            const std::vector<std::string>& environment,
+                            const std::string& outFile, const std::string& errFile);
+
+// Ends a started process (SIGTERM) and waits for it.
+void endProcess(const StartedProcess& process);
+
+// Processor time, user and system, that a running child has used so far.
+double cpuSeconds(pid_t pid);
+
+double monotonicSeconds();
 
 // The program's path when PATH has it, else an empty text.
 std::string findOnPath(const std::string& program);

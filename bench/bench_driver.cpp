@@ -2,14 +2,17 @@
 // Icarus Verilog with the same vectors at the same times; the settled
 // outputs of every vector must agree. Whole processes are timed, Korvat and
 // Icarus alternating, and the median of the runs is printed, followed by two
-// scaling series of Korvat alone.
+// scaling series of Korvat alone and the measurements of the processor's
+// window.
 //
 //   bench_driver [--check] [--runs N] [--vectors N] [--period N] [--iscas DIR]
-//                [--work DIR] [circuit ...]
+//                [--work DIR] [--window] [--korvat PATH] [circuit ...]
 //
 // --check runs each circuit once on both simulators and only compares.
 // --period sets the time units per vector of the circuits (2000); a period
 // shorter than a circuit's settling time makes the comparison fail.
+// --window runs the window measurements alone, --korvat names the program
+// whose window they measure (the processor test bench of this build).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,12 +42,16 @@ Options parse(int argc, char** argv)
             options.iscas = argv[++a];
         else if (arg == "--work" && hasValue)
             options.work = argv[++a];
+        else if (arg == "--window")
+            options.windowOnly = true;
+        else if (arg == "--korvat" && hasValue)
+            options.windowProgram = argv[++a];
         else if (!arg.empty() && arg[0] != '-')
             options.circuits.push_back(arg);
         else
             fail("unknown option " + arg +
                  "; use [--check] [--runs N] [--vectors N] [--period N] [--iscas DIR] "
-                 "[--work DIR] [circuit ...]");
+                 "[--work DIR] [--window] [--korvat PATH] [circuit ...]");
     }
     if (options.circuits.empty())
         options.circuits = {"c432", "c880", "c3540", "c6288", "c7552"};
@@ -56,28 +63,10 @@ std::string firstLine(const std::string& text)
     return text.substr(0, text.find('\n'));
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The circuits on both simulators, then (unless only checking) the series
+// of Korvat alone and the window.
+void runComparisons(const Options& options, const Tools& tools)
 {
-    Options options = parse(argc, argv);
-    Tools tools;
-    tools.iverilog = findOnPath("iverilog");
-    tools.vvp = findOnPath("vvp");
-    if (tools.iverilog.empty() || tools.vvp.empty())
-        fail("Icarus Verilog (iverilog and vvp) is not installed: apt-get install iverilog");
-
-    // A work folder of its own is removed at the end; after a failure it
-    // stays, for the files that the failure names.
-    bool ownWork = options.work.empty();
-    if (ownWork) {
-        char pattern[] = "/tmp/korvat-bench.XXXXXX";
-        if (!mkdtemp(pattern))
-            fail("cannot make a work folder in /tmp");
-        options.work = pattern;
-    }
-    std::filesystem::create_directories(options.work);
-
     if (!options.check) {
         runProcess({tools.iverilog, "-V"}, {}, options.work + "/version.out",
                    options.work + "/version.err");
@@ -92,7 +81,36 @@ int main(int argc, char** argv)
     if (!options.check) {
         startupSeries(options, tools);
         idleSeries(options, tools);
+        windowSection(options);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options = parse(argc, argv);
+    Tools tools;
+    tools.iverilog = findOnPath("iverilog");
+    tools.vvp = findOnPath("vvp");
+    if (!options.windowOnly && (tools.iverilog.empty() || tools.vvp.empty()))
+        fail("Icarus Verilog (iverilog and vvp) is not installed: apt-get install iverilog");
+
+    // A work folder of its own is removed at the end; after a failure it
+    // stays, for the files that the failure names.
+    bool ownWork = options.work.empty();
+    if (ownWork) {
+        char pattern[] = "/tmp/korvat-bench.XXXXXX";
+        if (!mkdtemp(pattern))
+            fail("cannot make a work folder in /tmp");
+        options.work = pattern;
+    }
+    std::filesystem::create_directories(options.work);
+
+    if (options.windowOnly)
+        windowSection(options);
+    else
+        runComparisons(options, tools);
     if (ownWork)
         std::filesystem::remove_all(options.work);
     return 0;

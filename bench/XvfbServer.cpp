@@ -1,0 +1,90 @@
+#include "XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Process.h"
+
+namespace {
+
+// Ends the server: a polite signal first, then a hard one after 3 s.
+void endServer(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 300; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// The display number that Xvfb writes on the pipe once it accepts clients.
+std::string displayNumber(int fd)
+{
+    std::string number;
+    const double deadline = monotonicSeconds() + 15;
+    while (monotonicSeconds() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        int n = poll(&p, 1, 100);
+        if (n < 0 && errno != EINTR)
+            break;
+        if (n <= 0)
+            continue;
+        char c;
+        if (read(fd, &c, 1) <= 0 || c == '\n')
+            break;
+        number += c;
+    }
+    return number;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    pid = fork();
+    if (pid == 0) {
+        // A benchmark that fails ends at once; the server must not outlive it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        dup2(fds[1], 3);
+        for (int fd = 4; fd < 256; ++fd)
+            close(fd);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
+               "1280x1024x24", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid > 0) {
+        std::string number = displayNumber(fds[0]);
+        if (!number.empty()) {
+            name = ":" + number;
+            display = XOpenDisplay(name.c_str());
+        }
+    }
+    close(fds[0]);
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (display)
+        XCloseDisplay(display);
+    if (pid > 0)
+        endServer(pid);
+}

@@ -1,0 +1,26 @@
+// A private Xvfb for the window section: it picks a free display number
+// itself (-displayfd), so that nothing else on the machine meets it.
+#ifndef BENCH_XVFB_SERVER_H
+#define BENCH_XVFB_SERVER_H
+
+#include <sys/types.h>
+#include <X11/Xlib.h>
+
+#include <string>
+
+class XvfbServer {
+public:
+    // Starts Xvfb and connects to it; display stays null when either failed.
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    std::string name;  // ":N"
+    Display* display = nullptr;
+
+private:
+    pid_t pid = -1;
+};
+
+#endif
