@@ -1,77 +1,158 @@
-// Function codes (function keys, control characters, -F) and cursor codes
-// (arrow keys, -K).
+// The key bindings: function codes (function keys, control characters, -F)
+// and cursor codes (arrow keys, -K), one table a family, and the legend
+// printed from them.
 #include <climits>
 #include <iostream>
 #include "Display.h"
+#include "WindowEv.h"
+#include "Binding.h"
 #include "Ph5.h"
 #include "Window.h"
 #include "Ph2.h"
 #include "RunTime.h"
 #include "cmdLine.h"
 
-static void toggle(int& flag) { flag = flag ? 0 : 1; }
+namespace {
+
+struct KeyBinding {
+    int code;
+    void (*action)();           // null: the repaint is the whole action
+    bool repaints;              // the window is repainted after the action
+    const char* legend;         // the key's line in the legend, if it has one
+};
+
+void toggle(int& flag) { flag = flag ? 0 : 1; }
+
+void restart() { reStart = 1; }
+void toggleLines() { toggle(phaseFive->interconnectFlag); }
+void toggleLabels() { toggle(phaseFive->labelGateFlag); }
+void toggleLeads() { toggle(phaseFive->drawComponentLeadsFlag); }
+void toggleLineNames() { toggle(phaseFive->labelLinesFlag); }
+void toggleTimeLine() { toggle(displayTimeFlag); }
+void toggleMuxOnly() { toggle(connectMuxOnlyFlag); }
+void toggleSuperProbes() { toggle(phaseFive->superProbeSelect); }
+void toggleWindowing() { toggle(phaseFive->newWindowingMode); }
+void exitRun() { done = 1; }
+
+int& level() { return phaseFive->currentGraphicDisplayLevel; }
+int deepest() { return phaseTwo ? phaseTwo->maxGraphicDisplayLevel : 1; }
+void levelUp()
+{
+    if (level() < deepest())
+        level()++;
+}
+void levelDeepest() { level() = deepest(); }
+void levelTop() { level() = 1; }
+void levelDown()
+{
+    if (level() > 1)
+        level()--;
+}
+
+const KeyBinding functionKeys[] = {
+    {1, restart, false, "F1 Reset Simulation to Time Zero (restart)"},
+    {2, toggleLines, true, "F2 Toggle Interconnecting Lines Drawing"},
+    {3, toggleLabels, true, "F3 Toggle Component Labels Drawing"},
+    {4, toggleLeads, true, "F4 Toggle Connection Tabs Drawing"},
+    {5, toggleLineNames, true, "F5 Toggle Interconnecting Lines Labeling (show signal names !)"},
+    {6, toggleTimeLine, false, "F6 Toggle Time, QueueLength, Slowness Display"},
+    {7, toggleMuxOnly, false, "F7 Toggle Interconnecting Lines for Mux'es Only"},
+    {8, toggleSuperProbes, true, "F8 Toggle SuperProbe Display"},
+    {9, toggleWindowing, true, "F9 Toggle Windowing Mode"},
+    {10, exitRun, false, "F10 Exit"},
+    {20, levelUp, true, nullptr},
+    {21, levelDeepest, true, nullptr},
+    {24, levelTop, true, nullptr},
+    {27, levelTop, true, nullptr},
+    {29, levelDown, true, nullptr},
+    {31, nullptr, true, nullptr},
+    {33, levelDeepest, true, nullptr},
+    {35, levelUp, true, nullptr},
+    {37, levelDown, true, nullptr},
+};
+
+// A control character stands for a function code, whose entry repaints.
+template <int code>
+void asFunctionKey()
+{
+    FunctionKeyOperate(code);
+}
+
+// In the legend's order.
+const KeyBinding controlKeys[] = {
+    {1, asFunctionKey<27>, false, "Control-a:  give the least detail (with macros)"},
+    {14, asFunctionKey<29>, false, "Control-n:  give a little less detail (with macros)"},
+    {13, asFunctionKey<35>, false, "Control-m:  give a little more detail (with macros)"},
+    {26, asFunctionKey<33>, false, "Control-z:  give the most detail (with macros)"},
+    {12, asFunctionKey<31>, false, "Control-l:  re-paint"},
+};
+
+void slower()
+{
+    if (stallLevel < INT_MAX)
+        stallLevel++;
+}
+void fullSpeed() { stallLevel = 0; }
+void faster()
+{
+    if (stallLevel > 0)
+        stallLevel--;
+}
+void toggleHalt() { toggle(haltFlag); }
+
+// The new slow-down level shows in the time line; nothing repaints.
+const KeyBinding cursorKeys[] = {
+    {0, slower, false, nullptr},
+    {1, fullSpeed, false, nullptr},
+    {2, faster, false, nullptr},
+    {3, toggleHalt, false, nullptr},
+};
+
+// False when nothing is bound, for the caller's report.
+bool operate(const KeyBinding* key)
+{
+    if (!key)
+        return false;
+    if (key->action)
+        key->action();
+    if (key->repaints)
+        phaseFive->windexPointer->repaint();
+    return true;
+}
+
+// A family's legend lines, then an empty line.
+template <std::size_t N>
+void writeLegend(const KeyBinding (&keys)[N])
+{
+    for (const KeyBinding& key : keys)
+        if (key.legend)
+            std::cout << key.legend << std::endl;
+    std::cout << std::endl;
+}
+
+} // namespace
 
 void FunctionKeyOperate(int keyChar)
 {
-    PhaseFive* p5 = phaseFive;
-    int maxLevel = phaseTwo ? phaseTwo->maxGraphicDisplayLevel : 1;
-    bool repaint = true;
-    switch (keyChar) {
-    case 1: reStart = 1; repaint = false; break;
-    case 2: toggle(p5->interconnectFlag); break;
-    case 3: toggle(p5->labelGateFlag); break;
-    case 4: toggle(p5->drawComponentLeadsFlag); break;
-    case 5: toggle(p5->labelLinesFlag); break;
-    case 6: toggle(displayTimeFlag); repaint = false; break;
-    case 7: toggle(connectMuxOnlyFlag); repaint = false; break;
-    case 8: toggle(p5->superProbeSelect); break;
-    case 9: toggle(p5->newWindowingMode); break;
-    case 10: done = 1; repaint = false; break;
-    case 20:
-    case 35:
-        if (p5->currentGraphicDisplayLevel < maxLevel)
-            p5->currentGraphicDisplayLevel++;
-        break;
-    case 21:
-    case 33:
-        p5->currentGraphicDisplayLevel = maxLevel;
-        break;
-    case 24:
-    case 27:
-        p5->currentGraphicDisplayLevel = 1;
-        break;
-    case 29:
-    case 37:
-        if (p5->currentGraphicDisplayLevel > 1)
-            p5->currentGraphicDisplayLevel--;
-        break;
-    case 31:
-        // The redraw is the repaint itself.
-        break;
-    default:
+    if (!operate(boundTo(functionKeys, keyChar)))
         std::cerr << "Unused Function key F" << keyChar << std::endl;
-        repaint = false;
-        break;
-    }
-    if (repaint)
-        p5->windexPointer->repaint();
 }
 
 void CursorKeyOperate(int keyChar)
 {
-    switch (keyChar) {
-    case 0:
-        if (stallLevel < INT_MAX)
-            stallLevel++;
-        break;
-    case 1: stallLevel = 0; break;
-    case 2:
-        if (stallLevel > 0)
-            stallLevel--;
-        break;
-    case 3: haltFlag = haltFlag ? 0 : 1; break;
-    default:
+    if (!operate(boundTo(cursorKeys, keyChar)))
         std::cerr << "Unused Cursor key = " << keyChar << std::endl;
-        break;
-    }
+}
+
+void controlKeyOperate(int c)
+{
+    if (!operate(boundTo(controlKeys, c)))
+        std::cerr << "Keyboard input:  Control character (int=" << c << ") unmapped."
+                  << std::endl;
+}
+
+void writeKeyLegend()
+{
+    writeLegend(functionKeys);
+    writeLegend(controlKeys);
 }

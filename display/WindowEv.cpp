@@ -31,21 +31,6 @@ void characterKey(int c)
               << ") with no corresponding component activation defined." << std::endl;
 }
 
-void controlKey(int c)
-{
-    switch (c) {
-    case 1: FunctionKeyOperate(27); break;
-    case 12: FunctionKeyOperate(31); break;
-    case 13: FunctionKeyOperate(35); break;
-    case 14: FunctionKeyOperate(29); break;
-    case 26: FunctionKeyOperate(33); break;
-    default:
-        std::cerr << "Keyboard input:  Control character (int=" << c << ") unmapped."
-                  << std::endl;
-        break;
-    }
-}
-
 void buttonPress(int button, int x, int y)
 {
     PhaseFive* p5 = phaseFive;
@@ -132,7 +117,7 @@ int handleWindowEvent(int eventType, int keyChar)
         if (keyChar > 31)
             characterKey(keyChar);
         else
-            controlKey(keyChar);
+            controlKeyOperate(keyChar);
         break;
     case evFunctionKey:
         FunctionKeyOperate(keyChar);

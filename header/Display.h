@@ -23,6 +23,8 @@ void zoomStartView(int xa, int ya, int xb, int yb);
 
 void FunctionKeyOperate(int keyChar);
 void CursorKeyOperate(int keyChar);
+// The legend of the function keys and control characters, on standard output.
+void writeKeyLegend();
 
 // A component is drawn and painted when its level is at most the display
 // level; a module box or tri-state buffer only at its own level.

@@ -10,6 +10,9 @@ extern int panState;
 extern int lastPanX, lastPanY;
 extern int viewXlast, viewYlast;
 
+// A control character (0 to 31, or negative): its function code, or a report.
+void controlKeyOperate(int c);
+
 // Dispatches one event code and its word, as anyWindowEvents does.
 int handleWindowEvent(int eventType, int keyChar);
 
