@@ -1,9 +1,11 @@
-// Dispatching window input: keys to the switches and the key operations,
-// the mouse to the view and the sub-window.
+// Dispatching window input through tables: event codes to their handlers,
+// keys to the switches and the key operations, mouse buttons (one table a
+// mouse mode) to the view and the sub-window.
 #include <iostream>
 #include "WindowEv.h"
 #include "WindowIn.h"
 #include "Display.h"
+#include "Binding.h"
 #include "Ph5.h"
 #include "Window.h"
 #include "Ph2.h"
@@ -31,108 +33,133 @@ void characterKey(int c)
               << ") with no corresponding component activation defined." << std::endl;
 }
 
-void buttonPress(int button, int x, int y)
+// A printable character goes to its switch, any other to its function code.
+void character(int c)
 {
-    PhaseFive* p5 = phaseFive;
-    Windex* win = p5->windexPointer;
-    if (p5->newWindowingMode) {
-        switch (button) {
-        case 1:
-            panState = win->pointInSubWindow(x, y);
-            if (panState != 0) {
-                lastPanX = x;
-                lastPanY = y;
-            }
-            break;
-        case 2:
-            win->subWinToViewWin();
-            win->clear();
-            p5->drawSchematic();
-            p5->drawPanes();
-            win->drawSubWindow();
-            break;
-        case 3:
-            win->resetView();
-            win->clear();
-            p5->drawSchematic();
-            p5->drawPanes();
-            win->setSubWin();
-            win->drawSubWindow();
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    switch (button) {
-    case 1:
-        viewXlast = x;
-        viewYlast = y;
-        break;
-    case 2:
-        win->resetView();
-        win->repaint();
-        break;
-    case 3:
-        win->reviseView(viewXlast, viewYlast, x, y);
-        win->repaint();
-        break;
-    default:
-        break;
+    if (c > 31)
+        characterKey(c);
+    else
+        controlKeyOperate(c);
+}
+
+// Clears and draws the picture without interconnecting lines.
+void drawWithoutLines(Windex* win)
+{
+    win->clear();
+    phaseFive->drawSchematic();
+    phaseFive->drawPanes();
+}
+
+void pickUpSubWindow(int x, int y)
+{
+    panState = phaseFive->windexPointer->pointInSubWindow(x, y);
+    if (panState != 0) {
+        lastPanX = x;
+        lastPanY = y;
     }
 }
 
-void mouse(int eventType, int word)
+void viewSubWindow(int, int)
 {
     Windex* win = phaseFive->windexPointer;
-    int button = pointerButton(word), x = pointerX(word), y = pointerY(word);
-    switch (eventType) {
-    case evButtonPress:
-        buttonPress(button, x, y);
-        break;
-    case evButtonRelease:
-        if (button == 1) {
-            panState = 0;
-            win->setCursor(0);
-        }
-        break;
-    case evPointerMotion:
-        win->adjustSubWindow(panState, x, y, lastPanX, lastPanY);
-        lastPanX = x;
-        lastPanY = y;
-        break;
-    default:
-        break;
-    }
+    win->subWinToViewWin();
+    drawWithoutLines(win);
+    win->drawSubWindow();
 }
+
+void viewWholeSchematic(int, int)
+{
+    Windex* win = phaseFive->windexPointer;
+    win->resetView();
+    drawWithoutLines(win);
+    win->setSubWin();
+    win->drawSubWindow();
+}
+
+void rememberCorner(int x, int y)
+{
+    viewXlast = x;
+    viewYlast = y;
+}
+
+void resetAndRepaint(int, int)
+{
+    phaseFive->windexPointer->resetView();
+    phaseFive->windexPointer->repaint();
+}
+
+void zoomToCorners(int x, int y)
+{
+    phaseFive->windexPointer->reviseView(viewXlast, viewYlast, x, y);
+    phaseFive->windexPointer->repaint();
+}
+
+struct ButtonBinding {
+    int code;                   // the button number
+    void (*press)(int x, int y);
+};
+
+// Buttons without an entry (the wheel's 4 and 5 among them) do nothing.
+const ButtonBinding windowingButtons[] = {
+    {1, pickUpSubWindow},
+    {2, viewSubWindow},
+    {3, viewWholeSchematic},
+};
+
+const ButtonBinding classicButtons[] = {
+    {1, rememberCorner},
+    {2, resetAndRepaint},
+    {3, zoomToCorners},
+};
+
+void buttonPress(int word)
+{
+    const ButtonBinding* b = phaseFive->newWindowingMode
+                                 ? boundTo(windowingButtons, pointerButton(word))
+                                 : boundTo(classicButtons, pointerButton(word));
+    if (b)
+        b->press(pointerX(word), pointerY(word));
+}
+
+void buttonRelease(int word)
+{
+    if (pointerButton(word) != 1)
+        return;
+    panState = 0;
+    phaseFive->windexPointer->setCursor(0);
+}
+
+void pointerMotion(int word)
+{
+    int x = pointerX(word), y = pointerY(word);
+    phaseFive->windexPointer->adjustSubWindow(panState, x, y, lastPanX, lastPanY);
+    lastPanX = x;
+    lastPanY = y;
+}
+
+struct EventBinding {
+    int code;                   // the event code of checkEvent
+    void (*handle)(int keyChar);
+};
+
+// Codes without an entry (4 to 7, and any other) are taken and ignored.
+const EventBinding events[] = {
+    {evCharacter, character},
+    {evFunctionKey, FunctionKeyOperate},
+    {evCursorKey, CursorKeyOperate},
+    {evButtonPress, buttonPress},
+    {evButtonRelease, buttonRelease},
+    {evPointerMotion, pointerMotion},
+};
 
 } // namespace
 
 int handleWindowEvent(int eventType, int keyChar)
 {
-    switch (eventType) {
-    case evNone:
+    if (eventType == evNone)
         return 0;
-    case evCharacter:
-        if (keyChar > 31)
-            characterKey(keyChar);
-        else
-            controlKeyOperate(keyChar);
-        break;
-    case evFunctionKey:
-        FunctionKeyOperate(keyChar);
-        break;
-    case evCursorKey:
-        CursorKeyOperate(keyChar);
-        break;
-    case evButtonPress:
-    case evButtonRelease:
-    case evPointerMotion:
-        mouse(eventType, keyChar);
-        break;
-    default:
-        break;
-    }
+    if (const EventBinding* e = boundTo(events, eventType))
+        e->handle(keyChar);
     return 1;
 }
 
