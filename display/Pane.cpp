@@ -1,4 +1,5 @@
 // Value panes: colour fills for probes, monochrome glyphs for switches.
+#include <iterator>
 #include "Pane.h"
 #include "Ph5.h"
 #include "Window.h"
@@ -16,21 +17,27 @@ static Windex* paneWindow()
     return phaseFive ? phaseFive->windexPointer : nullptr;
 }
 
+// The fills of the five values in their colours, indexed by the value.
+using ValueFill = void (Windex::*)(int xs, int ys, int w, int h);
+const ValueFill valueFills[] = {
+    &Windex::drawFilledRectangle_ZERO,
+    &Windex::drawFilledRectangle_UNINITIALIZED,
+    &Windex::drawFilledRectangle_XXX,
+    &Windex::drawFilledRectangle_HIZ,
+    &Windex::drawFilledRectangle_ONE,
+};
+
 static bool isValue(SignalValue sv)
 {
-    return sv == ZERO || sv == UNINITIALIZED || sv == XXX || sv == HIZ || sv == ONE;
+    return unsigned(sv) < std::size(valueFills);
 }
 
-// The fill of one value in its colour.
 static void fillValue(Windex* win, SignalValue sv, int x, int y, int w, int h)
 {
-    switch (sv) {
-    case ZERO: win->drawFilledRectangle_ZERO(x, y, w, h); break;
-    case UNINITIALIZED: win->drawFilledRectangle_UNINITIALIZED(x, y, w, h); break;
-    case XXX: win->drawFilledRectangle_XXX(x, y, w, h); break;
-    case HIZ: win->drawFilledRectangle_HIZ(x, y, w, h); break;
-    case ONE: win->drawFilledRectangle_ONE(x, y, w, h); break;
-    }
+    // Taken out before the call: GCC's bounds check garbles the index of a
+    // member-pointer call made straight from the array.
+    ValueFill fill = valueFills[sv];
+    (win->*fill)(x, y, w, h);
 }
 
 void drawPane(int x, int y, int w, int h, SignalValue sv, bool is_probe, float shrinkFactor)
