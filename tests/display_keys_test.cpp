@@ -1,9 +1,12 @@
 // Keys and mouse without an X server: event codes and pointer words, the
 // dispatch of characters and control characters, the function and cursor
-// operations, and the mouse on the view and the sub-window.
+// operations, the mouse on the view and the sub-window, and every code of
+// every key family.
 #include <gtest/gtest.h>
 #include <X11/keysym.h>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 #include "Ph2.h"
 #include "Ph5.h"
@@ -18,20 +21,27 @@ namespace {
 std::vector<int> handled;
 void recordKey(int cind) { handled.push_back(cind); }
 
-// Three components: 0 and 1 with key handlers, 2 without; the switch table
-// binds a to 1, a again to 0, b to 2. Deepest level 3.
-PhaseTwo* keyNetlist()
+// Three components at level 1: 0 and 1 with key handlers, 2 without; the
+// switch table binds a to 1, a again to 0, b to 2. Component 0 is painted
+// by the painter given.
+PhaseTwo* makeKeyNetlist(int deepestLevel, functionPointer painter)
 {
-    static PhaseTwo* p2 = nullptr;
-    if (p2)
-        return p2;
-    p2 = new PhaseTwo;
+    PhaseTwo* p2 = new PhaseTwo;
     p2->numberOfComponents = 3;
-    p2->maxGraphicDisplayLevel = 3;
+    p2->maxGraphicDisplayLevel = deepestLevel;
     p2->xEventTriggered = new functionPointer[3]{recordKey, recordKey, nullptr};
-    p2->drawDynamic = new functionPointer[3]{nullptr, nullptr, nullptr};
+    p2->drawDynamic = new functionPointer[3]{painter, nullptr, nullptr};
+    p2->graphicLevel = new int[3]{1, 1, 1};
+    p2->outputOverloadable = new int[3]{0, 0, 0};
     p2->numberOfSwitches = 3;
     p2->activationsFromWindow = new int[3][3]{{'a', 1, 5}, {'a', 0, 6}, {'b', 2, 7}};
+    return p2;
+}
+
+// Deepest level 3, nothing painted.
+PhaseTwo* keyNetlist()
+{
+    static PhaseTwo* p2 = makeKeyNetlist(3, nullptr);
     return p2;
 }
 
@@ -267,4 +277,212 @@ TEST_F(DisplayKeys, ClassicModeMouse)
     handleWindowEvent(evButtonPress, pointerWord(2, 200, 300));
     EXPECT_EQ(w.viewXs, 0);
     EXPECT_EQ(w.viewYe, 16777215);
+}
+
+// Every code of every key family against the key tables, and the event
+// codes and buttons that nothing is bound to: each input does what its
+// binding says and nothing else, over the whole state an input may change,
+// repaints counted through a painter.
+namespace {
+
+int repaints = 0;
+void countRepaint(int) { repaints++; }
+
+// Deepest level 5; component 0's painter counts the repaints.
+PhaseTwo* paintedNetlist()
+{
+    static PhaseTwo* p2 = makeKeyNetlist(5, countRepaint);
+    return p2;
+}
+
+// Everything a key, button or event may change.
+struct State {
+    int interconnect, labels, leads, lineNames, timeLine, muxOnly, superProbes, windowing;
+    int level, restart, exit, stall, halt;
+    int painted;
+    int pan, cornerX, cornerY, viewXs, viewYe, subWinXs, subWinYe;
+
+    auto tied() const
+    {
+        return std::tie(interconnect, labels, leads, lineNames, timeLine, muxOnly, superProbes,
+                        windowing, level, restart, exit, stall, halt, painted, pan, cornerX,
+                        cornerY, viewXs, viewYe, subWinXs, subWinYe);
+    }
+    bool operator==(const State& o) const { return tied() == o.tied(); }
+};
+
+State now()
+{
+    const PhaseFive& p5 = *phaseFive;
+    const Windex& w = *p5.windexPointer;
+    return State{p5.interconnectFlag, p5.labelGateFlag, p5.drawComponentLeadsFlag,
+                 p5.labelLinesFlag,   displayTimeFlag,  connectMuxOnlyFlag,
+                 p5.superProbeSelect, p5.newWindowingMode,
+                 p5.currentGraphicDisplayLevel, reStart, done, stallLevel, haltFlag,
+                 repaints, panState, viewXlast, viewYlast, w.viewXs, w.viewYe, w.subWinXs,
+                 w.subWinYe};
+}
+
+// What one code does: the field it sets to the value, and whether the
+// window repaints.
+struct Effect {
+    int code;
+    int State::*field;
+    int value;
+    bool repaint;
+};
+
+// From level 3 of 5, stall level 2 and the display's initial flags, so
+// that every action changes its field: up gives 4, deepest 5, top 1,
+// down 2; the redraw (31) only repaints.
+const Effect functionEffects[] = {
+    {1, &State::restart, 1, false},       {2, &State::interconnect, 0, true},
+    {3, &State::labels, 0, true},         {4, &State::leads, 0, true},
+    {5, &State::lineNames, 1, true},      {6, &State::timeLine, 1, false},
+    {7, &State::muxOnly, 1, false},       {8, &State::superProbes, 1, true},
+    {9, &State::windowing, 0, true},      {10, &State::exit, 1, false},
+    {20, &State::level, 4, true},         {35, &State::level, 4, true},
+    {21, &State::level, 5, true},         {33, &State::level, 5, true},
+    {24, &State::level, 1, true},         {27, &State::level, 1, true},
+    {29, &State::level, 2, true},         {37, &State::level, 2, true},
+    {31, &State::level, 3, true},
+};
+
+const Effect cursorEffects[] = {
+    {0, &State::stall, 3, false},
+    {1, &State::stall, 0, false},
+    {2, &State::stall, 1, false},
+    {3, &State::halt, 1, false},
+};
+
+// Control characters and the function codes they stand for.
+const int controlCodes[][2] = {{1, 27}, {12, 31}, {13, 35}, {14, 29}, {26, 33}};
+
+// -F and -K give every signed character minus '0'.
+const int lowestCode = -128 - '0', highestCode = 127 - '0';
+
+const Effect* effectOf(const Effect* begin, const Effect* end, int code)
+{
+    for (const Effect* e = begin; e != end; ++e)
+        if (e->code == code)
+            return e;
+    return nullptr;
+}
+
+// The state after an effect (none: nothing changes).
+State after(const State& start, const Effect* e)
+{
+    State s = start;
+    if (e) {
+        s.*(e->field) = e->value;
+        s.painted += e->repaint;
+    }
+    return s;
+}
+
+// The starting state of every code, over the painted netlist.
+void reset()
+{
+    phaseTwo = paintedNetlist();
+    PhaseFive& p5 = *phaseFive;
+    p5.interconnectFlag = p5.labelGateFlag = p5.drawComponentLeadsFlag = 1;
+    p5.labelLinesFlag = p5.superProbeSelect = 0;
+    p5.newWindowingMode = 1;
+    p5.currentGraphicDisplayLevel = 3;
+    p5.windexPointer->resetView();
+    p5.windexPointer->setSubWin();
+    displayTimeFlag = connectMuxOnlyFlag = 0;
+    done = reStart = haltFlag = 0;
+    stallLevel = 2;
+    repaints = 0;
+    panState = lastPanX = lastPanY = viewXlast = viewYlast = 0;
+}
+
+template <class Input>
+std::string errorsOf(Input input)
+{
+    testing::internal::CaptureStderr();
+    input();
+    return testing::internal::GetCapturedStderr();
+}
+
+// Each code of the family, given to its operation and sent as its event,
+// from the starting state.
+template <std::size_t N>
+void expectEveryCode(const Effect (&effects)[N], void (*operate)(int), int eventCode,
+                     const std::string& unused)
+{
+    for (int code = lowestCode; code <= highestCode; code++) {
+        const Effect* e = effectOf(std::begin(effects), std::end(effects), code);
+        for (bool asEvent : {false, true}) {
+            reset();
+            State expected = after(now(), e);
+            std::string err = errorsOf([&] {
+                if (asEvent)
+                    handleWindowEvent(eventCode, code);
+                else
+                    operate(code);
+            });
+            EXPECT_EQ(err, e ? "" : unused + std::to_string(code) + "\n") << code;
+            EXPECT_TRUE(now() == expected) << code << (asEvent ? " as event" : "");
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(DisplayKeys, EveryFunctionCode)
+{
+    expectEveryCode(functionEffects, FunctionKeyOperate, evFunctionKey, "Unused Function key F");
+}
+
+TEST_F(DisplayKeys, EveryCursorCode)
+{
+    expectEveryCode(cursorEffects, CursorKeyOperate, evCursorKey, "Unused Cursor key = ");
+}
+
+TEST_F(DisplayKeys, EveryControlCharacter)
+{
+    for (int c = -128; c <= 31; c++) {
+        const Effect* e = nullptr;
+        for (const auto& m : controlCodes)
+            if (m[0] == c)
+                e = effectOf(std::begin(functionEffects), std::end(functionEffects), m[1]);
+        reset();
+        State expected = after(now(), e);
+        int result = 0;
+        std::string err = stderrOf(evCharacter, c, &result);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(err, e ? ""
+                         : "Keyboard input:  Control character (int=" + std::to_string(c) +
+                               ") unmapped.\n")
+            << c;
+        EXPECT_TRUE(now() == expected) << c;
+    }
+}
+
+TEST_F(DisplayKeys, UnusedEventCodesAndButtonsDoNothing)
+{
+    reset();
+    const State start = now();
+    for (int code : {-1, 4, 5, 6, 7, 11, 12, 255}) {
+        int result = 0;
+        EXPECT_EQ(stderrOf(code, pointerWord(1, 500, 400), &result), "");
+        EXPECT_EQ(result, 1) << code;
+        EXPECT_TRUE(now() == start) << code;
+    }
+    // Only buttons 1 to 3 are bound, in either mouse mode; a release of any
+    // button but the left one changes nothing either.
+    for (int windowing : {1, 0})
+        for (int button = 0; button < 128; button++)
+            for (int code : {evButtonPress, evButtonRelease}) {
+                if (button >= 1 && button <= 3 && (code == evButtonPress || button == 1))
+                    continue;
+                reset();
+                phaseFive->newWindowingMode = windowing;
+                panState = 1;
+                State before = now();
+                EXPECT_EQ(stderrOf(code, pointerWord(button, 500, 400)), "");
+                EXPECT_TRUE(now() == before) << windowing << " " << button << " " << code;
+            }
 }
