@@ -2,6 +2,7 @@
 // land, the display-level rule, the painters called, and pane shrinking.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -252,5 +253,19 @@ TEST(DisplayPane, ShrinkCentresTheFraction)
         int xs, ys, ws, hs;
         shrink(c.sf, c.x, c.y, c.w, c.h, xs, ys, ws, hs);
         EXPECT_EQ(std::make_tuple(xs, ys, ws, hs), std::make_tuple(c.xs, c.ys, c.ws, c.hs));
+    }
+}
+
+// Values outside the five have no fill to look up: every pane form skips
+// them (a look-up past the fills would crash, or fail the sanitizer build).
+TEST_F(DisplayDraw, PanesSkipValuesOutsideTheFive)
+{
+    for (int v : {-1, 5, 255, INT_MIN, INT_MAX}) {
+        SignalValue sv = SignalValue(v);
+        SignalValue bar[8] = {sv, ZERO, sv, ONE, sv, XXX, sv, HIZ};
+        drawPane(0, 0, 1000, 1000, sv, true, 0.25f);
+        drawPane(0, 0, 1000, 1000, sv, false, 0.25f);
+        drawPane_byte(0, 0, 1000, 1000, bar, true, 0.25f);
+        drawPane_byte_h(0, 0, 1000, 1000, bar, true, 0.25f);
     }
 }
