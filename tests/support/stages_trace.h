@@ -1,5 +1,5 @@
 // Reads the probe lines of a headless stage test circuit into value histories,
-// and the clock timing that the circuits' bench (tests/circuits/stages_bench.h)
+// and the clock timing that the circuits' bench (stages_bench.h)
 // sets up.
 #pragma once
 #include <map>
