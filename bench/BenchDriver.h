@@ -12,13 +12,13 @@
 struct Options {
     bool check = false;  // each circuit once on both simulators, compared only
     int runs = 3;
-    int vectors = 0;     // 0: each circuit's own default
-    int period = 2000;   // time units per vector
+    int vectors = 0;    // 0: each circuit's own default
+    int period = 2000;  // time units per vector
     std::string iscas = ISCAS_DIR;
     std::string work;
     std::vector<std::string> circuits;
-    bool windowOnly = false;                  // the window section alone
-    std::string windowProgram = KORVAT_BIN;   // the program whose window is measured
+    bool windowOnly = false;                 // the window section alone
+    std::string windowProgram = KORVAT_BIN;  // the program whose window is measured
 };
 
 struct Tools {

@@ -18,9 +18,9 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"AND", GateKind::And}, {"NAND", GateKind::Nand}, {"OR", GateKind::Or},
-    {"NOR", GateKind::Nor}, {"NOT", GateKind::Not},   {"BUFF", GateKind::Buff},
-    {"BUF", GateKind::Buff}, {"XOR", GateKind::Xor},  {"XNOR", GateKind::Xnor},
+    {"AND", GateKind::And},  {"NAND", GateKind::Nand}, {"OR", GateKind::Or},
+    {"NOR", GateKind::Nor},  {"NOT", GateKind::Not},   {"BUFF", GateKind::Buff},
+    {"BUF", GateKind::Buff}, {"XOR", GateKind::Xor},   {"XNOR", GateKind::Xnor},
 };
 
 struct NetUse {
@@ -120,9 +120,8 @@ bool Reader::nameList(const std::string& text, std::vector<std::string>& names)
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string name = trim(text.substr(start, comma == std::string::npos
-                                                       ? std::string::npos
-                                                       : comma - start));
+        std::string name = trim(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (name.empty())
             return fail("empty name in the input list");
         if (!validName(name))

@@ -21,9 +21,9 @@ constexpr int maxFanIn = 8;  // as the netlist circuit builds its gates
 // measurement, the small ones enough for a time that stands out of the noise.
 int defaultVectors(const std::string& circuit)
 {
-    static const std::map<std::string, int> vectors = {
-        {"c17", 4096}, {"c432", 4096}, {"c880", 4096}, {"c3540", 300}, {"c6288", 300},
-        {"c7552", 300}};
+    static const std::map<std::string, int> vectors = {{"c17", 4096},  {"c432", 4096},
+                                                       {"c880", 4096}, {"c3540", 300},
+                                                       {"c6288", 300}, {"c7552", 300}};
     auto found = vectors.find(circuit);
     return found == vectors.end() ? 128 : found->second;
 }
@@ -48,12 +48,12 @@ void prepareIcarus(const Tools& tools, const Netlist& netlist, int vectors, int 
     writeFile(dir + "/netlist.v", verilog.str());
     writeFile(dir + "/bench.v", bench.str());
     writeFile(dir + "/vectors.hex", vectorFile.str());
-    ProcessRun compiled = runProcess(
-        {tools.iverilog, "-o", dir + "/bench.vvp", dir + "/netlist.v", dir + "/bench.v"}, {},
-        dir + "/iverilog.out", dir + "/iverilog.err");
+    ProcessRun compiled =
+        runProcess({tools.iverilog, "-o", dir + "/bench.vvp", dir + "/netlist.v", dir + "/bench.v"},
+                   {}, dir + "/iverilog.out", dir + "/iverilog.err");
     if (compiled.status != 0)
-        fail("iverilog could not compile " + dir + "/netlist.v and bench.v: " +
-             fileText(dir + "/iverilog.err"));
+        fail("iverilog could not compile " + dir +
+             "/netlist.v and bench.v: " + fileText(dir + "/iverilog.err"));
 }
 
 // Fails the benchmark at the first vector whose readouts differ.
@@ -109,8 +109,8 @@ void compareCircuit(const Options& options, const Tools& tools, const std::strin
         ProcessRun icarus = runProcess({tools.vvp, "-n", dir + "/bench.vvp"}, {},
                                        dir + "/icarus.out", dir + "/icarus.err");
         if (icarus.status != 0)
-            fail("vvp on " + dir + "/bench.vvp ended with status " +
-                 std::to_string(icarus.status) + ": " + fileText(dir + "/icarus.err"));
+            fail("vvp on " + dir + "/bench.vvp ended with status " + std::to_string(icarus.status) +
+                 ": " + fileText(dir + "/icarus.err"));
         icarusSeconds.push_back(icarus.seconds);
         compareReadouts(name, netlist, vectors, dir);
     }

@@ -43,8 +43,9 @@ void limitFanIn(Netlist& netlist, int maxInputs)
                 while (!taken.insert(name).second);
                 int net = static_cast<int>(netlist.names.size());
                 netlist.names.push_back(name);
-                gates.push_back(NetGate{joiningKind(wide.kind), net,
-                                     std::vector<int>(level.begin() + start, level.begin() + end)});
+                gates.push_back(
+                    NetGate{joiningKind(wide.kind), net,
+                            std::vector<int>(level.begin() + start, level.begin() + end)});
                 next.push_back(net);
                 start = end;
             }

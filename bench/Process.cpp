@@ -52,8 +52,8 @@ double monotonicSeconds()
 }
 
 StartedProcess startProcess(const std::vector<std::string>& argv,
-                            const std::vector<std::string>& environment,
-                            const std::string& outFile, const std::string& errFile)
+                            const std::vector<std::string>& environment, const std::string& outFile,
+                            const std::string& errFile)
 {
     StartedProcess process;
     std::vector<std::string> args = argv, env = mergedEnvironment(environment);
@@ -61,10 +61,10 @@ StartedProcess startProcess(const std::vector<std::string>& argv,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     process.started = monotonicSeconds();
     pid_t pid;
     if (posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0)
@@ -74,8 +74,8 @@ StartedProcess startProcess(const std::vector<std::string>& argv,
 }
 
 ProcessRun runProcess(const std::vector<std::string>& argv,
-                      const std::vector<std::string>& environment,
-                      const std::string& outFile, const std::string& errFile)
+                      const std::vector<std::string>& environment, const std::string& outFile,
+                      const std::string& errFile)
 {
     ProcessRun run;
     StartedProcess process = startProcess(argv, environment, outFile, errFile);

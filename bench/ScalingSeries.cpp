@@ -50,7 +50,8 @@ void idleSeries(const Options& options, const Tools& tools)
     constexpr int shortPeriod = 100;
     constexpr unsigned long long end = 10000000;
     std::printf("\nrun cost of one clocked inverter beside idle inverters, -T %llu, "
-                "one vector every %d\n", end, shortPeriod);
+                "one vector every %d\n",
+                end, shortPeriod);
     std::printf("%9s %9s %9s %9s %7s %10s\n", "idle", "whole_s", "startup_s", "run_s", "ratio",
                 "cycles");
     std::string path = benchFile(options, "inverter", "INPUT(a)\nOUTPUT(y)\ny = NOT(a)\n");

@@ -12,12 +12,12 @@
 namespace timing {
 
 constexpr int minimumPeriod = 100;
-constexpr int clearLength = 20;      // the counter's clear, released at 29
-constexpr int clockHigh = 20;        // the clock's duration parameter
-constexpr int zerosUnknown = 40;     // from the period's start
+constexpr int clearLength = 20;   // the counter's clear, released at 29
+constexpr int clockHigh = 20;     // the clock's duration parameter
+constexpr int zerosUnknown = 40;  // from the period's start
 constexpr int onesUnknown = 46;
 constexpr int vectorOnInputs = 50;
-constexpr int readBeforeEnd = 19;    // before the next period's start
+constexpr int readBeforeEnd = 19;  // before the next period's start
 
 // A clock's waveform period is its period parameter plus 18.
 constexpr int clockPeriod(int period) { return period - 18; }

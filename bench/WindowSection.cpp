@@ -79,8 +79,8 @@ public:
             Drawings drawn = watch.follow(keyQuiet, pictureLimit);
             std::string after = watch.picture();
             if (drawn.count == 0 || after == before)
-                abandon(std::string("did not change its picture on key \"") +
-                        (clock ? "1" : "0") + "\"");
+                abandon(std::string("did not change its picture on key \"") + (clock ? "1" : "0") +
+                        "\"");
             first.push_back(drawn.first - sent);
             last.push_back(drawn.last - sent);
             before = after;
@@ -163,8 +163,8 @@ void windowSection(const Options& options)
     const double haltedIdle = runs.idleLoad();
     runs.end();
 
-    const std::string afterPicture = ", " + std::to_string(idleSeconds) +
-                                     " s after the first picture";
+    const std::string afterPicture =
+        ", " + std::to_string(idleSeconds) + " s after the first picture";
     printFigure("idle CPU" + afterPicture, format("%.1f %% of one core", idle));
     printFigure("idle CPU when halted (-K 3)" + afterPicture,
                 format("%.1f %% of one core", haltedIdle));

@@ -103,8 +103,8 @@ std::string WindowWatch::picture()
     XWindowAttributes a;
     if (!XGetWindowAttributes(display, window, &a))
         return "";
-    XImage* image = XGetImage(display, window, 0, 0, unsigned(a.width), unsigned(a.height),
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
     if (!image)
         return "";
     std::string pixels(image->data, size_t(image->bytes_per_line) * size_t(image->height));

@@ -58,10 +58,7 @@ Options parse(int argc, char** argv)
     return options;
 }
 
-std::string firstLine(const std::string& text)
-{
-    return text.substr(0, text.find('\n'));
-}
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // The circuits on both simulators, then (unless only checking) the series
 // of Korvat alone and the window.

@@ -9,6 +9,6 @@ void simnet()
 {
     const ProcessorNets n;
     processorAndMemory(n);
-    PowerOn(SD("aa", 0), n.reset, 1000, One);
-    Clock(SD("ab", 0), n.clock, 2000, 2000, 4000, Zero);
+    PowerOn(SD("aa", nullptr), n.reset, 1000, One);
+    Clock(SD("ab", nullptr), n.clock, 2000, 2000, 4000, Zero);
 }

@@ -10,26 +10,15 @@ const SecondaryEvaluatePointer noSecondaryEvaluate = {nullptr};
 
 }
 
-void addStandardComponent(functionPointer evaluate,
-                          SecondaryEvaluatePointer secondaryEvaluate,
-                          const int* iconArray,
-                          functionPointer drawDynamic,
-                          functionPointer xEventTriggered,
-                          functionPointer heapQueueEventTriggered,
-                          int outputOverloadable,
-                          int selfActivating,
-                          const char* decal,
-                          const SD& sd,
-                          const Signal& dataIn,
-                          const Signal& controlIn,
-                          const Signal& out,
-                          int numberOfIntegerParameters,
-                          const int* integerParameters,
-                          int numberOfByteParameters,
-                          const unsigned char* byteParameters,
-                          int numberOfInternal32BitVariables,
-                          int numberOfInternal16BitVariables,
-                          int numberOfInternal8BitVariables)
+void addStandardComponent(functionPointer evaluate, SecondaryEvaluatePointer secondaryEvaluate,
+                          const int* iconArray, functionPointer drawDynamic,
+                          functionPointer xEventTriggered, functionPointer heapQueueEventTriggered,
+                          int outputOverloadable, int selfActivating, const char* decal,
+                          const SD& sd, const Signal& dataIn, const Signal& controlIn,
+                          const Signal& out, int numberOfIntegerParameters,
+                          const int* integerParameters, int numberOfByteParameters,
+                          const unsigned char* byteParameters, int numberOfInternal32BitVariables,
+                          int numberOfInternal16BitVariables, int numberOfInternal8BitVariables)
 {
     // The copies live in the component list's blocks, which the freeze
     // takes over.
@@ -63,15 +52,10 @@ void addStandardComponent(functionPointer evaluate,
     phaseOne->componentList.add(node);
 }
 
-void addStandardComponent(functionPointer evaluate,
-                          const int* iconArray,
-                          const char* decal,
-                          const SD& sd,
-                          const Signal& dataIn,
-                          const Signal& controlIn,
+void addStandardComponent(functionPointer evaluate, const int* iconArray, const char* decal,
+                          const SD& sd, const Signal& dataIn, const Signal& controlIn,
                           const Signal& out)
 {
-    addStandardComponent(evaluate, noSecondaryEvaluate, iconArray, nullptr, nullptr, nullptr,
-                         0, 0, decal, sd, dataIn, controlIn, out, 0, nullptr, 0, nullptr, 0, 0,
-                         0);
+    addStandardComponent(evaluate, noSecondaryEvaluate, iconArray, nullptr, nullptr, nullptr, 0, 0,
+                         decal, sd, dataIn, controlIn, out, 0, nullptr, 0, nullptr, 0, 0, 0);
 }

@@ -5,8 +5,7 @@
 #include "msiEdge.h"
 #include "RTSigSup.h"
 
-int edgeMachine(int& state, SignalValue c, SignalValue e, bool armFallsThrough,
-                int firedState)
+int edgeMachine(int& state, SignalValue c, SignalValue e, bool armFallsThrough, int firedState)
 {
     int effects = 0;
     if (state == 0) {

@@ -12,8 +12,8 @@ static const int intOutMaxBits = 64;
 void Stderr(const SD& sd, const Signal& in)
 {
     if (in.length != 10)
-        msiFatal("I/O length error--Stderr() at ", sd.graphicPosition,
-                 " in.length = ", in.length, " should be 10.");
+        msiFatal("I/O length error--Stderr() at ", sd.graphicPosition, " in.length = ", in.length,
+                 " should be 10.");
     Signal none(0, "UnNamed");
     addStandardComponent(_stderr, rectIcon, "Stderr", sd, in, none, none);
 }
@@ -25,8 +25,7 @@ void IntOut(const SD& sd, const Signal& control, const Signal& data)
                  " control.length = ", control.length, " should be 2.");
     if (data.length > intOutMaxBits)
         msiFatal("I/O length error--IntOut() at ", sd.graphicPosition,
-                 " data.length = ", data.length, " should be at most ",
-                 intOutMaxBits, ".");
+                 " data.length = ", data.length, " should be at most ", intOutMaxBits, ".");
     Signal none(0, "UnNamed");
     addStandardComponent(intOut, rectIcon, "IntOut", sd, data, control, none);
 }

@@ -14,8 +14,7 @@ static const int lazyTime = 17;
 
 static inline void drive(int cind, int k, SignalValue v)
 {
-    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime,
-                                lazyTime);
+    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime, lazyTime);
 }
 
 static void driveAll(int cind, SignalValue v)
@@ -61,8 +60,7 @@ void counter(int cind)
                     drive(cind, k, ONE);
                     break;
                 } else {
-                    std::cerr << "Counter clocked when the count is in transition"
-                              << std::endl;
+                    std::cerr << "Counter clocked when the count is in transition" << std::endl;
                     state = 0;
                     break;
                 }
@@ -75,8 +73,7 @@ void counter(int cind)
 // Clock gate: ONE from the firing evaluation until the clock is seen ZERO.
 void gate(int cind)
 {
-    int effects = edgeMachine(phaseTwo->state[cind], dataPin(cind, 0),
-                              dataPin(cind, 1), true, 4);
+    int effects = edgeMachine(phaseTwo->state[cind], dataPin(cind, 0), dataPin(cind, 1), true, 4);
     SignalValue out;
     if (effects & edgeFire)
         out = ONE;
@@ -187,8 +184,8 @@ void jkff(int cind)
 // Register: loads every data pin as it is when the edge machine fires.
 void enabledRegister(int cind)
 {
-    int effects = edgeMachine(phaseTwo->state[cind], controlPin(cind, 0),
-                              controlPin(cind, 1), false, 4);
+    int effects =
+        edgeMachine(phaseTwo->state[cind], controlPin(cind, 0), controlPin(cind, 1), false, 4);
     if (!(effects & edgeFire))
         return;
     for (int k = 0; k < phaseTwo->numberOfOutputs[cind]; k++)
@@ -213,7 +210,7 @@ void bitAddressibleRegister(int cind)
     bool setting = clear == ZERO && set == ONE;
     bool quiet = clear == ZERO && set == ZERO && write == ZERO;
 
-    bool all = false;        // every output takes allValue
+    bool all = false;  // every output takes allValue
     SignalValue allValue = XXX;
     bool writeBit = false;
     switch (state) {

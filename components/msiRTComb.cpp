@@ -11,8 +11,7 @@ static const int lazyTime = 17;
 
 static inline void drive(int cind, int k, SignalValue v)
 {
-    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime,
-                                lazyTime);
+    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime, lazyTime);
 }
 
 // Ripple-carry sum modulo 2^w; two equal operand bits decide the carry
@@ -59,8 +58,8 @@ void mux(int cind)
     int w = phaseTwo->numberOfOutputs[cind];
     if (w == 0)
         return;
-    int k = integerFromSignals(phaseTwo->numberOfControlInputs[cind],
-                               phaseTwo->controlInputs[cind]);
+    int k =
+        integerFromSignals(phaseTwo->numberOfControlInputs[cind], phaseTwo->controlInputs[cind]);
     for (int b = 0; b < w; b++)
         drive(cind, b, k < 0 ? XXX : dataPin(cind, k * w + b));
 }
@@ -70,8 +69,7 @@ void decoder(int cind)
     SignalValue enable = controlPin(cind, 0);
     int v = -1;
     if (enable == ONE)
-        v = integerFromSignals(phaseTwo->numberOfDataInputs[cind],
-                               phaseTwo->dataInputs[cind]);
+        v = integerFromSignals(phaseTwo->numberOfDataInputs[cind], phaseTwo->dataInputs[cind]);
     for (int j = 0; j < phaseTwo->numberOfOutputs[cind]; j++) {
         SignalValue y = XXX;
         if (enable == ZERO)

@@ -12,8 +12,7 @@
 static void reportIndeterminate(const char* device, int state)
 {
     std::cerr << "\n"
-              << "ERROR -- " << device
-              << " component trying to output uninitialized bits "
+              << "ERROR -- " << device << " component trying to output uninitialized bits "
               << "\n"
               << " or bits in transition."
               << " state = " << state << std::endl;
@@ -22,16 +21,14 @@ static void reportIndeterminate(const char* device, int state)
 // The control pins C (0) and E (1) of IntOut and HexOut.
 static bool controlFires(int cind)
 {
-    return edgeMachine(phaseTwo->state[cind], controlPin(cind, 0),
-                       controlPin(cind, 1), false, 4)
-           & edgeFire;
+    return edgeMachine(phaseTwo->state[cind], controlPin(cind, 0), controlPin(cind, 1), false, 4) &
+           edgeFire;
 }
 
 void _stderr(int cind)
 {
     int& state = phaseTwo->state[cind];
-    if (!(edgeMachine(state, dataPin(cind, 8), dataPin(cind, 9), false, 4)
-          & edgeFire))
+    if (!(edgeMachine(state, dataPin(cind, 8), dataPin(cind, 9), false, 4) & edgeFire))
         return;
     int v = integerFromSignals(8, phaseTwo->dataInputs[cind]);
     if (v < 0) {

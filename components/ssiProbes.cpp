@@ -7,39 +7,34 @@
 
 static SecondaryEvaluatePointer sep;
 
-static void probeComponent(functionPointer painter, const char* decal,
-                           const SD& sd, Signals in)
+static void probeComponent(functionPointer painter, const char* decal, const SD& sd, Signals in)
 {
     Signal none(0, "UnNamed");
-    addStandardComponent(nullptr, sep, circleIcon, painter, nullptr, nullptr, 0,
-                         0, decal, sd, in, none, none, 0, nullptr, 0, nullptr,
-                         0, 0, 0);
+    addStandardComponent(nullptr, sep, circleIcon, painter, nullptr, nullptr, 0, 0, decal, sd, in,
+                         none, none, 0, nullptr, 0, nullptr, 0, 0, 0);
 }
 
-void Probe(const SD& sd, Signals in, const std::string& label,
-           int numberOfPartitions, const int* partitionSize)
+void Probe(const SD& sd, Signals in, const std::string& label, int numberOfPartitions,
+           const int* partitionSize)
 {
     if (numberOfPartitions > 0 && partitionSize == nullptr)
-        ssiFatal("ERROR--Partitioned Probe at ", sd.graphicPosition,
-                 " with no partitionSize list,", " in.length = ", in.length,
-                 " -- can't continue.");
+        ssiFatal("ERROR--Partitioned Probe at ", sd.graphicPosition, " with no partitionSize list,",
+                 " in.length = ", in.length, " -- can't continue.");
     int partition = 0;
     int count = 0;
     for (int b = in.length - 1; b >= 0; b--) {
         Signal bit = in[b];
         if (numberOfPartitions > 0) {
             // The last size repeats for every later group.
-            int size = partition < numberOfPartitions
-                           ? partitionSize[partition]
-                           : partitionSize[numberOfPartitions - 1];
+            int size = partition < numberOfPartitions ? partitionSize[partition]
+                                                      : partitionSize[numberOfPartitions - 1];
             if (count == size) {
                 Space(sd);
                 partition++;
                 count = 0;
             }
         }
-        probeComponent(probe, label.empty() ? bit.nameTag : label.c_str(), sd,
-                       bit);
+        probeComponent(probe, label.empty() ? bit.nameTag : label.c_str(), sd, bit);
         count++;
     }
 }
@@ -63,12 +58,10 @@ void ProbeH(const SD& sd, Signals in, const std::string& label)
 
 void ProbeByte(const SD& sd, Signals in, const std::string& label)
 {
-    probeComponent(probebyte, label.empty() ? in.nameTag : label.c_str(), sd,
-                   in);
+    probeComponent(probebyte, label.empty() ? in.nameTag : label.c_str(), sd, in);
 }
 
 void ProbeByteH(const SD& sd, Signals in, const std::string& label)
 {
-    probeComponent(probebyteh, label.empty() ? in.nameTag : label.c_str(), sd,
-                   in);
+    probeComponent(probebyteh, label.empty() ? in.nameTag : label.c_str(), sd, in);
 }

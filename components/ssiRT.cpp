@@ -17,8 +17,7 @@ static const int lazyTime = 10;
 
 static inline void drive(int cind, SignalValue v)
 {
-    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, quickTime,
-                                lazyTime);
+    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
 }
 
 // ONE and ZERO swap; every other value becomes XXX.
@@ -85,18 +84,17 @@ static SignalValue trueComplementOr(int cind)
     return r;
 }
 
-void and(int cind) { drive(cind, smallestData(cind)); }
-void or(int cind) { drive(cind, largestData(cind)); }
+void and (int cind) { drive(cind, smallestData(cind)); }
+void or (int cind) { drive(cind, largestData(cind)); }
 void not(int cind) { drive(cind, inverted(dataPin(cind, 0))); }
 void nand(int cind) { drive(cind, inverted(smallestData(cind))); }
 void nor(int cind) { drive(cind, inverted(largestData(cind))); }
-void xor(int cind) { drive(cind, parity(cind)); }
-void xnor(int cind) { drive(cind, inverted(parity(cind))); }
-
-void multiLevelCompare(int cind)
+void xor (int cind) { drive(cind, parity(cind)); } void xnor(int cind)
 {
-    drive(cind, dataPin(cind, 0) == dataPin(cind, 1) ? ONE : ZERO);
+    drive(cind, inverted(parity(cind)));
 }
+
+void multiLevelCompare(int cind) { drive(cind, dataPin(cind, 0) == dataPin(cind, 1) ? ONE : ZERO); }
 
 void iand(int cind) { drive(cind, trueComplementAnd(cind)); }
 void inand(int cind) { drive(cind, complement(trueComplementAnd(cind))); }
@@ -108,19 +106,15 @@ void cinor(int cind) { drive(cind, complement(trueComplementOr(cind))); }
 void tsb(int cind)
 {
     SignalValue in = dataPin(cind, 0);
-    SignalValue v = controlPin(cind, 0) == ONE && (in == ZERO || in == ONE)
-                        ? in
-                        : HIZ;
-    phaseFour->tsbSignalTransition(cind, phaseTwo->outputs[cind][0], v,
-                                   quickTime, lazyTime);
+    SignalValue v = controlPin(cind, 0) == ONE && (in == ZERO || in == ONE) ? in : HIZ;
+    phaseFour->tsbSignalTransition(cind, phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
 }
 
 // The sources keep the wire number of their init bit as the last integer
 // parameter.
 static inline SignalValue initValue(int cind, int parameterIndex)
 {
-    return phaseThree->currentSignals[phaseTwo->integerParameters[cind]
-                                                                 [parameterIndex]];
+    return phaseThree->currentSignals[phaseTwo->integerParameters[cind][parameterIndex]];
 }
 
 static inline void driveAfter(int cind, SignalValue v, int delay)
@@ -190,9 +184,8 @@ void probe(int cind)
         paneOf(cind, dataPin(cind, 0), true);
         return;
     }
-    std::cerr << "Time = " << phaseFour->time << "  Probe for "
-              << phaseTwo->decal[cind] << " at " << phaseTwo->rcpos[cind]
-              << "  Value = ";
+    std::cerr << "Time = " << phaseFour->time << "  Probe for " << phaseTwo->decal[cind] << " at "
+              << phaseTwo->rcpos[cind] << "  Value = ";
     saySignalValue(dataPin(cind, 0));
     std::cerr << std::endl;
 }

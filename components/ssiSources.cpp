@@ -18,28 +18,24 @@ static bool delayInRange(int delay)
 }
 
 // Every source drives output pin 0 from the value of init bit 0.
-static void checkSourcePins(const char* name, const SD& sd, Signals out,
-                            Signals init)
+static void checkSourcePins(const char* name, const SD& sd, Signals out, Signals init)
 {
     if (out.length < 1 || init.length < 1)
         ssiFatal("ERROR -- ", name, " at ", sd.graphicPosition,
-                 " length error: ", " out.length = ", out.length,
-                 " init.length = ", init.length);
+                 " length error: ", " out.length = ", out.length, " init.length = ", init.length);
 }
 
-static void source(functionPointer evaluate, functionPointer keyHandler,
-                   const char* decal, const SD& sd, Signals out,
-                   int numberOfIntegerParameters, const int* integerParameters)
+static void source(functionPointer evaluate, functionPointer keyHandler, const char* decal,
+                   const SD& sd, Signals out, int numberOfIntegerParameters,
+                   const int* integerParameters)
 {
     Signal none(0, "UnNamed");
-    addStandardComponent(evaluate, sep, rectIcon, switchPane, keyHandler,
-                         nullptr, 0, 1, decal, sd, none, none, out,
-                         numberOfIntegerParameters, integerParameters, 0,
-                         nullptr, 0, 0, 0);
+    addStandardComponent(evaluate, sep, rectIcon, switchPane, keyHandler, nullptr, 0, 1, decal, sd,
+                         none, none, out, numberOfIntegerParameters, integerParameters, 0, nullptr,
+                         0, 0, 0);
 }
 
-void Switch(const SD& sd, Signals out, char keyChar, Signals init,
-            const std::string& label)
+void Switch(const SD& sd, Signals out, char keyChar, Signals init, const std::string& label)
 {
     checkSourcePins("Switch", sd, out, init);
     std::string decal(1, keyChar);
@@ -59,8 +55,8 @@ void Pulser(const SD& sd, Signals out, char keyChar, int duration, Signals init)
 {
     checkSourcePins("Pulser", sd, out, init);
     if (!delayInRange(duration))
-        ssiFatal("ERROR -- Pulser at ", sd.graphicPosition, " timing error: ",
-                 " duration = ", duration);
+        ssiFatal("ERROR -- Pulser at ", sd.graphicPosition,
+                 " timing error: ", " duration = ", duration);
     std::string decal(1, keyChar);
     int parameters[2] = {duration, init.serialNumber[0]};
     phaseOne->switchList.add(out.serialNumber[0], keyChar);
@@ -71,21 +67,19 @@ void PowerOn(const SD& sd, Signals out, int time, Signals init)
 {
     checkSourcePins("PowerOn", sd, out, init);
     if (!delayInRange(time))
-        ssiFatal("ERROR -- PowerOn at ", sd.graphicPosition, " timing error: ",
-                 " time = ", time);
+        ssiFatal("ERROR -- PowerOn at ", sd.graphicPosition, " timing error: ", " time = ", time);
     int parameters[2] = {time, init.serialNumber[0]};
     source(powerOn, nullptr, "PowerOn", sd, out, 2, parameters);
 }
 
-void Clock(const SD& sd, Signals out, int duration, int offset, int period,
-           Signals init)
+void Clock(const SD& sd, Signals out, int duration, int offset, int period, Signals init)
 {
     checkSourcePins("Clock", sd, out, init);
     // The off phase waits period - duration, which must not be negative.
-    if (!delayInRange(duration) || !delayInRange(offset) ||
-        !delayInRange(period) || period < duration)
-        ssiFatal("ERROR -- Clock at ", sd.graphicPosition, " timing error: ",
-                 " duration = ", duration, " offset = ", offset,
+    if (!delayInRange(duration) || !delayInRange(offset) || !delayInRange(period) ||
+        period < duration)
+        ssiFatal("ERROR -- Clock at ", sd.graphicPosition,
+                 " timing error: ", " duration = ", duration, " offset = ", offset,
                  " period = ", period);
     int parameters[4] = {duration, offset, period, init.serialNumber[0]};
     source(clock, nullptr, "Clock", sd, out, 4, parameters);
@@ -95,8 +89,8 @@ void Clock(const SD& sd, Signals out, int duration, int offset, int period,
 void Stop(const SD& sd, Signals in)
 {
     if (in.length < 1)
-        ssiFatal("ERROR -- Stop at ", sd.graphicPosition, " length error: ",
-                 " in.length = ", in.length);
+        ssiFatal("ERROR -- Stop at ", sd.graphicPosition,
+                 " length error: ", " in.length = ", in.length);
     Signal none(0, "UnNamed");
     addStandardComponent(stop, rectIcon, "Stop", sd, in, none, none);
 }

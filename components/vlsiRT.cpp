@@ -33,19 +33,18 @@ enum MultiPortParameter {
 
 static void reportIndeterminateWrite(int cind)
 {
-    std::cerr << "ERROR-- " << phaseTwo->decal[cind] << " at "
-              << phaseTwo->rcpos[cind] << " componentNumber = " << cind << "\n"
+    std::cerr << "ERROR-- " << phaseTwo->decal[cind] << " at " << phaseTwo->rcpos[cind]
+              << " componentNumber = " << cind << "\n"
               << "     Attempt to write with indeterminate write-port address."
               << "\n"
-              << "     The component is probably enabled when it shouldn't be."
-              << std::endl;
+              << "     The component is probably enabled when it shouldn't be." << std::endl;
 }
 
 // Queues the value of bit b of read port r.
 static void queueRead(int cind, int r, int w, int b, SignalValue v)
 {
-    phaseFour->skewHeap.add(Event(phaseFour->time + readDelay, signalChange,
-                                  phaseTwo->outputs[cind][r * w + b], v));
+    phaseFour->skewHeap.add(
+        Event(phaseFour->time + readDelay, signalChange, phaseTwo->outputs[cind][r * w + b], v));
 }
 
 void multiPortRam(int cind)
@@ -70,8 +69,8 @@ void multiPortRam(int cind)
     for (int port = 0; port < writes; port++) {
         int i = a * reads + port * (a + 2);
         int state = portState[port];
-        int effects = edgeMachine(state, controlPin(cind, i + a),
-                                  controlPin(cind, i + a + 1), false, 3);
+        int effects =
+            edgeMachine(state, controlPin(cind, i + a), controlPin(cind, i + a + 1), false, 3);
         portState[port] = uint8_t(state);
         if (!(effects & edgeFire))
             continue;
@@ -106,16 +105,13 @@ void rom(int cind)
 {
     const int* p = phaseTwo->integerParameters[cind];
     int words = p[0], bitsPerWord = p[1], bytesPerWord = p[2];
-    int n = integerFromSignals(phaseTwo->numberOfDataInputs[cind],
-                               phaseTwo->dataInputs[cind]);
+    int n = integerFromSignals(phaseTwo->numberOfDataInputs[cind], phaseTwo->dataInputs[cind]);
     const unsigned char* word =
-        n >= 0 && n < words ? phaseTwo->byteParameters[cind] + n * bytesPerWord
-                            : nullptr;
+        n >= 0 && n < words ? phaseTwo->byteParameters[cind] + n * bytesPerWord : nullptr;
     for (int b = 0; b < bitsPerWord; b++) {
         SignalValue v = XXX;
         if (word)
             v = (word[bytesPerWord - 1 - b / 8] >> (b % 8)) & 1 ? ONE : ZERO;
-        phaseFour->signalTransition(phaseTwo->outputs[cind][b], v, quickTime,
-                                    lazyTime);
+        phaseFour->signalTransition(phaseTwo->outputs[cind][b], v, quickTime, lazyTime);
     }
 }

@@ -16,9 +16,9 @@ namespace {
 
 struct KeyBinding {
     int code;
-    void (*action)();           // null: the repaint is the whole action
-    bool repaints;              // the window is repainted after the action
-    const char* legend;         // the key's line in the legend, if it has one
+    void (*action)();    // null: the repaint is the whole action
+    bool repaints;       // the window is repainted after the action
+    const char* legend;  // the key's line in the legend, if it has one
 };
 
 void toggle(int& flag) { flag = flag ? 0 : 1; }
@@ -130,7 +130,7 @@ void writeLegend(const KeyBinding (&keys)[N])
     std::cout << std::endl;
 }
 
-} // namespace
+}  // namespace
 
 void FunctionKeyOperate(int keyChar)
 {
@@ -147,8 +147,7 @@ void CursorKeyOperate(int keyChar)
 void controlKeyOperate(int c)
 {
     if (!operate(boundTo(controlKeys, c)))
-        std::cerr << "Keyboard input:  Control character (int=" << c << ") unmapped."
-                  << std::endl;
+        std::cerr << "Keyboard input:  Control character (int=" << c << ") unmapped." << std::endl;
 }
 
 void writeKeyLegend()

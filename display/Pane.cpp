@@ -12,25 +12,17 @@ void shrink(float sf, int x, int y, int w, int h, int& xs, int& ys, int& ws, int
     ys = int(float(y) + float((h - hs) / 2));
 }
 
-static Windex* paneWindow()
-{
-    return phaseFive ? phaseFive->windexPointer : nullptr;
-}
+static Windex* paneWindow() { return phaseFive ? phaseFive->windexPointer : nullptr; }
 
 // The fills of the five values in their colours, indexed by the value.
 using ValueFill = void (Windex::*)(int xs, int ys, int w, int h);
 const ValueFill valueFills[] = {
-    &Windex::drawFilledRectangle_ZERO,
-    &Windex::drawFilledRectangle_UNINITIALIZED,
-    &Windex::drawFilledRectangle_XXX,
-    &Windex::drawFilledRectangle_HIZ,
+    &Windex::drawFilledRectangle_ZERO, &Windex::drawFilledRectangle_UNINITIALIZED,
+    &Windex::drawFilledRectangle_XXX,  &Windex::drawFilledRectangle_HIZ,
     &Windex::drawFilledRectangle_ONE,
 };
 
-static bool isValue(SignalValue sv)
-{
-    return unsigned(sv) < std::size(valueFills);
-}
+static bool isValue(SignalValue sv) { return unsigned(sv) < std::size(valueFills); }
 
 static void fillValue(Windex* win, SignalValue sv, int x, int y, int w, int h)
 {

@@ -9,7 +9,4 @@ PhaseFive::PhaseFive()
 {
 }
 
-PhaseFive::~PhaseFive()
-{
-    delete windexPointer;
-}
+PhaseFive::~PhaseFive() { delete windexPointer; }

@@ -5,9 +5,8 @@
 #include "SchCell.h"
 
 SchematicCell::SchematicCell()
-    : name(nullptr), min_v_label(0), min_h_label(0), max_v_label(0), max_h_label(0),
-      nr_v_cells(0), nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr), subspaceCapacity(0),
-      subCellByName(nullptr)
+    : name(nullptr), min_v_label(0), min_h_label(0), max_v_label(0), max_h_label(0), nr_v_cells(0),
+      nr_h_cells(0), nr_of_subspaces(0), ptr(nullptr), subspaceCapacity(0), subCellByName(nullptr)
 {
 }
 

@@ -110,8 +110,7 @@ bool clipSpan(long long& a, long long& b, long long lo, long long hi)
 }
 
 // Liang-Barsky: clips the segment to the box; false when it misses it.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hiX,
-                 double hiY)
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hiX, double hiY)
 {
     double t0 = 0.0, t1 = 1.0;
     double dx = x1 - x0, dy = y1 - y0;
@@ -163,7 +162,7 @@ Bool noteMapping(Display*, XEvent* e, XPointer arg)
     return False;
 }
 
-} // namespace
+}  // namespace
 
 int clampToView(float f)
 {
@@ -187,10 +186,10 @@ int catchIOError(Display*)
 }
 
 Windex::Windex(const char* labelString)
-    : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0),
-      subwin(0), cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0),
-      viewXe(planeMax), viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0),
-      subWinYe(0), numClips(0), madeCursors{}, windowGone(false)
+    : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
+      cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax),
+      viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0),
+      numClips(0), madeCursors{}, windowGone(false)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -219,13 +218,15 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     screen = DefaultScreen(display);
     Colormap cm = DefaultColormap(display, screen);
     if (red_bg || green_bg || blue_bg) {
-        if (!allocColor(display, cm, channel(red_bg), channel(green_bg), channel(blue_bg), background))
+        if (!allocColor(display, cm, channel(red_bg), channel(green_bg), channel(blue_bg),
+                        background))
             colorFailure("background");
     } else {
         background = WhitePixel(display, screen);
     }
     if (red_fg || green_fg || blue_fg) {
-        if (!allocColor(display, cm, channel(red_fg), channel(green_fg), channel(blue_fg), foreground))
+        if (!allocColor(display, cm, channel(red_fg), channel(green_fg), channel(blue_fg),
+                        foreground))
             colorFailure("foreground");
     } else {
         foreground = BlackPixel(display, screen);
@@ -233,16 +234,16 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     unsigned long subPixel = 0;
     // The default sub-window colour is pure red.
     bool subOk = (red_sw || green_sw || blue_sw)
-                     ? allocColor(display, cm, channel(red_sw), channel(green_sw),
-                                  channel(blue_sw), subPixel)
+                     ? allocColor(display, cm, channel(red_sw), channel(green_sw), channel(blue_sw),
+                                  subPixel)
                      : allocColor(display, cm, 65535, 0, 0, subPixel);
     if (!subOk)
         colorFailure("subwindow");
     subwin = subPixel ^ background;
 
     int gx = 0, gy = 0, gw = 0, gh = 0;
-    int mask = XGeometry(display, screen, XW_geometry, "1025x825+100+25", 5, 1, 1, 0, 0,
-                         &gx, &gy, &gw, &gh);
+    int mask = XGeometry(display, screen, XW_geometry, "1025x825+100+25", 5, 1, 1, 0, 0, &gx, &gy,
+                         &gw, &gh);
     // A zero size would make the window request fail; X takes at most 32767.
     if (gw < 1 || gw > 32767)
         gw = 1025;
@@ -258,9 +259,9 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     if (hint.flags == 0)
         hint.flags = PPosition | PSize;
 
-    window = XCreateSimpleWindow(display, RootWindow(display, screen), hint.x, hint.y,
-                                 (unsigned)hint.width, (unsigned)hint.height, 5, foreground,
-                                 background);
+    window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), hint.x, hint.y,
+                            (unsigned)hint.width, (unsigned)hint.height, 5, foreground, background);
     setCursor(0);
     XSetStandardProperties(display, window, windowName, labelString, None, nullptr, 0, &hint);
 
@@ -396,8 +397,7 @@ void Windex::resetView()
 
 void Windex::showView()
 {
-    std::cerr << "View: " << viewXs << " " << viewYs << " " << viewXe << " " << viewYe
-              << std::endl;
+    std::cerr << "View: " << viewXs << " " << viewYs << " " << viewXe << " " << viewYe << std::endl;
 }
 
 void Windex::reviseView(int xa, int ya, int xb, int yb)
@@ -419,10 +419,7 @@ void Windex::reviseView(int xa, int ya, int xb, int yb)
     viewYe = nYe;
 }
 
-void Windex::subWinToViewWin()
-{
-    setView(subWinXs, subWinYs, subWinXe, subWinYe);
-}
+void Windex::subWinToViewWin() { setView(subWinXs, subWinYs, subWinXe, subWinYe); }
 
 void Windex::setSubWin()
 {
@@ -559,14 +556,26 @@ void Windex::fillBox(GC g, int xs, int ys, int w, int h)
 }
 
 void Windex::drawFilledRectangle(int xs, int ys, int w, int h) { fillBox(gc, xs, ys, w, h); }
-void Windex::drawFilledRectangle_ONE(int xs, int ys, int w, int h) { fillBox(gc_ONE, xs, ys, w, h); }
-void Windex::drawFilledRectangle_ZERO(int xs, int ys, int w, int h) { fillBox(gc_ZERO, xs, ys, w, h); }
+void Windex::drawFilledRectangle_ONE(int xs, int ys, int w, int h)
+{
+    fillBox(gc_ONE, xs, ys, w, h);
+}
+void Windex::drawFilledRectangle_ZERO(int xs, int ys, int w, int h)
+{
+    fillBox(gc_ZERO, xs, ys, w, h);
+}
 void Windex::drawFilledRectangle_UNINITIALIZED(int xs, int ys, int w, int h)
 {
     fillBox(gc_UNINITIALIZED, xs, ys, w, h);
 }
-void Windex::drawFilledRectangle_XXX(int xs, int ys, int w, int h) { fillBox(gc_XXX, xs, ys, w, h); }
-void Windex::drawFilledRectangle_HIZ(int xs, int ys, int w, int h) { fillBox(gc_HIZ, xs, ys, w, h); }
+void Windex::drawFilledRectangle_XXX(int xs, int ys, int w, int h)
+{
+    fillBox(gc_XXX, xs, ys, w, h);
+}
+void Windex::drawFilledRectangle_HIZ(int xs, int ys, int w, int h)
+{
+    fillBox(gc_HIZ, xs, ys, w, h);
+}
 
 void Windex::drawText(int x, int y, const char* s)
 {

@@ -25,8 +25,7 @@ void characterKey(int c)
         if (cmp >= 0 && cmp < phaseTwo->numberOfComponents && phaseTwo->xEventTriggered[cmp])
             phaseTwo->xEventTriggered[cmp](cmp);
         else
-            std::cerr << "Keyboard input maps to a component, but no function exists"
-                      << std::endl;
+            std::cerr << "Keyboard input maps to a component, but no function exists" << std::endl;
         return;
     }
     std::cerr << "Keyboard input:  Character (char=" << char(c) << ",int=" << c
@@ -95,7 +94,7 @@ void zoomToCorners(int x, int y)
 }
 
 struct ButtonBinding {
-    int code;                   // the button number
+    int code;  // the button number
     void (*press)(int x, int y);
 };
 
@@ -138,21 +137,18 @@ void pointerMotion(int word)
 }
 
 struct EventBinding {
-    int code;                   // the event code of checkEvent
+    int code;  // the event code of checkEvent
     void (*handle)(int keyChar);
 };
 
 // Codes without an entry (4 to 7, and any other) are taken and ignored.
 const EventBinding events[] = {
-    {evCharacter, character},
-    {evFunctionKey, FunctionKeyOperate},
-    {evCursorKey, CursorKeyOperate},
-    {evButtonPress, buttonPress},
-    {evButtonRelease, buttonRelease},
-    {evPointerMotion, pointerMotion},
+    {evCharacter, character},         {evFunctionKey, FunctionKeyOperate},
+    {evCursorKey, CursorKeyOperate},  {evButtonPress, buttonPress},
+    {evButtonRelease, buttonRelease}, {evPointerMotion, pointerMotion},
 };
 
-} // namespace
+}  // namespace
 
 int handleWindowEvent(int eventType, int keyChar)
 {

@@ -15,7 +15,7 @@ const long everyEvent = (1L << 25) - 1;
 
 int clampField(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
-} // namespace
+}  // namespace
 
 int keyEventCode(unsigned long keysym, const char* text, int textLength, int& keyChar)
 {

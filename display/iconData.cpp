@@ -2,6 +2,8 @@
 // of every part, then all vertices as (x, y) on a 0..1000 square, y downwards.
 #include "iconData.h"
 
+// The arrays keep their layout: counts on the first line, then one part a line.
+// clang-format off
 const int spaceIcon[] = {0};
 
 const int orIcon[] = {1, 8,
@@ -66,3 +68,4 @@ const int circleIcon[] = {3, 5, 5, 2,
 const int tsbIcon[] = {2, 4, 5,
     0, 0, 1000, 500, 0, 1000, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// clang-format on

@@ -7,6 +7,7 @@
 void shrink(float sf, int x, int y, int w, int h, int& xs, int& ys, int& ws, int& hs);
 void drawPane(int x, int y, int w, int h, SignalValue sv, bool is_probe, float shrinkFactor);
 void drawPane_byte(int x, int y, int w, int h, SignalValue* sv, bool is_probe, float shrinkFactor);
-void drawPane_byte_h(int x, int y, int w, int h, SignalValue* sv, bool is_probe, float shrinkFactor);
+void drawPane_byte_h(int x, int y, int w, int h, SignalValue* sv, bool is_probe,
+                     float shrinkFactor);
 
 #endif

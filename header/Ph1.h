@@ -7,8 +7,7 @@
 #include "Signal.h"
 
 typedef void (*functionPointer)(int cind);
-typedef void (*signalBlockEvaluatePointer)(int&, int, const SignalValue*, int,
-                                           SignalValue*);
+typedef void (*signalBlockEvaluatePointer)(int&, int, const SignalValue*, int, SignalValue*);
 typedef void (*logicBlockEvaluatePointer)(int&, int, const int*, int, int*);
 
 union SecondaryEvaluatePointer {
@@ -112,7 +111,7 @@ public:
 
     ComponentList();
     ~ComponentList();
-    ComponentNode* newNode();       // all fields zero, not yet in the list
+    ComponentNode* newNode();  // all fields zero, not yet in the list
     void add(ComponentNode* newComponent);
     void print() const;
 };

@@ -56,19 +56,19 @@ public:
     uint16_t** internal16BitVariables;
     int* numberOfInternal8BitVariables;
     uint8_t** internal8BitVariables;
-    int (*activationsFromWindow)[3];   // {key character, component, wire}
+    int (*activationsFromWindow)[3];  // {key character, component, wire}
     SignalValue* signalInitializations;
     char** signalNames;
     int* constSignals;
 
     // The blocks that hold the texts and arrays above, in the order they were
     // made: those of the netlist lists, taken over, and the private variables.
-    ArrayBlocks<int> frozenInts;                // pins and integer parameters
-    ArrayBlocks<unsigned char> frozenBytes;     // byte parameters, 8-bit private variables
+    ArrayBlocks<int> frozenInts;             // pins and integer parameters
+    ArrayBlocks<unsigned char> frozenBytes;  // byte parameters, 8-bit private variables
     ArrayBlocks<uint32_t> frozen32;
     ArrayBlocks<uint16_t> frozen16;
-    ArrayBlocks<char> frozenTexts;              // positions, labels and wire names
-    char* tables;       // the block that holds every table above but the switch rows
+    ArrayBlocks<char> frozenTexts;  // positions, labels and wire names
+    char* tables;                   // the block that holds every table above but the switch rows
 
     PhaseTwo();
     ~PhaseTwo();

@@ -15,13 +15,11 @@ public:
     ~PhaseFour();
 
     void recordEventQueueInput(Event ev);
-    void signalTransition(int signalSerialNumber, SignalValue newSignalValue,
-                          int quickTime, int lazyTime);
-    void altSignalTransition(int signalSerialNumber, SignalValue newSignalValue,
-                             int deltaTime);
-    void tsbSignalTransition(int cind, int signalSerialNumber,
-                             SignalValue newSignalValue, int quickTime,
-                             int lazyTime);
+    void signalTransition(int signalSerialNumber, SignalValue newSignalValue, int quickTime,
+                          int lazyTime);
+    void altSignalTransition(int signalSerialNumber, SignalValue newSignalValue, int deltaTime);
+    void tsbSignalTransition(int cind, int signalSerialNumber, SignalValue newSignalValue,
+                             int quickTime, int lazyTime);
     void runInitialize();
     void run();
 };

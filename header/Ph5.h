@@ -23,7 +23,7 @@ public:
     int labelGateFlag;
     int drawComponentLeadsFlag;
     int labelLinesFlag;
-    int tilesLaidOut;           // set by componentTiling; nothing is drawn before
+    int tilesLaidOut;  // set by componentTiling; nothing is drawn before
 
     PhaseFive();
     ~PhaseFive();

@@ -9,8 +9,7 @@ SignalValue complement(SignalValue sv);
 
 // Packed format: 2 bits per value, 16 values per word; codes 0
 // UNINITIALIZED, 1 ZERO, 2 ONE, 3 XXX.
-void packSignals(int numberOfSignals, const int* inputs,
-                 uint32_t* packed32BitFileWordStart);
+void packSignals(int numberOfSignals, const int* inputs, uint32_t* packed32BitFileWordStart);
 void unpackSignals(int numberOfSignals, const uint32_t* packed32BitFileWordStart,
                    SignalValue* sigVals);
 
@@ -19,9 +18,6 @@ void unpackSignals(int numberOfSignals, const uint32_t* packed32BitFileWordStart
 int integerFromSignals(int numberOfBits, const int* inputs);
 
 // ZERO and ONE; the other values are indeterminate.
-inline bool determinate(SignalValue v)
-{
-    return v == ZERO || v == ONE;
-}
+inline bool determinate(SignalValue v) { return v == ZERO || v == ONE; }
 
 #endif

@@ -7,16 +7,16 @@
 
 class SchematicCell {
 public:
-    char* name;             // field naming this cell in its parent's grid; null for the root
+    char* name;  // field naming this cell in its parent's grid; null for the root
     char min_v_label;
     char min_h_label;
     char max_v_label;
     char max_h_label;
     int nr_v_cells;
-    int nr_h_cells;         // 0: fresh cell, grid not yet set
+    int nr_h_cells;  // 0: fresh cell, grid not yet set
     int nr_of_subspaces;
-    SchematicCell* ptr;     // sub-cells, in order of first appearance
-    int subspaceCapacity;   // entries allocated in ptr
+    SchematicCell* ptr;    // sub-cells, in order of first appearance
+    int subspaceCapacity;  // entries allocated in ptr
     // Position of each sub-cell in ptr by its name; made with the first sub-cell.
     std::unordered_map<std::string_view, int>* subCellByName;
 

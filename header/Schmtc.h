@@ -7,7 +7,7 @@ class SD {
 public:
     int graphicLevel;
     char* graphicPosition;
-    char* decal;           // label, or null
+    char* decal;  // label, or null
 
     SD(const char* pos, const char* thisDecal);
     SD(const SD& sd, const char* pos, const char* thisDecal);

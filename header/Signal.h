@@ -4,13 +4,7 @@
 
 // The order matters: an AND output is the smallest input value, an OR
 // output the largest.
-enum SignalValue : int {
-    ZERO = 0,
-    UNINITIALIZED = 1,
-    XXX = 2,
-    HIZ = 3,
-    ONE = 4
-};
+enum SignalValue : int { ZERO = 0, UNINITIALIZED = 1, XXX = 2, HIZ = 3, ONE = 4 };
 
 // Writes the value's name on standard error, without a line end.
 void saySignalValue(SignalValue sv);
@@ -18,7 +12,7 @@ void saySignalValue(SignalValue sv);
 class Signal {
 public:
     int length;
-    int* serialNumber;     // wire number of every bit, index 0 = bit 0
+    int* serialNumber;  // wire number of every bit, index 0 = bit 0
     int constSignal;
     const char* nameTag;
 

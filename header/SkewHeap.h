@@ -58,8 +58,8 @@ public:
     void traverse(const Node* p) const;
 
 private:
-    Node* freeList;        // taken nodes, chained through their left links
-    Node* slabs;           // every slab, chained through the left link of its first node
+    Node* freeList;  // taken nodes, chained through their left links
+    Node* slabs;     // every slab, chained through the left link of its first node
 
     void addSlab();
 };

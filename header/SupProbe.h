@@ -7,8 +7,8 @@
 class SuperProbe {
 public:
     SuperProbe* link;
-    int signalIndex;    // wire number
-    int x, y, w, h;     // the tab's rectangle, schematic coordinates
+    int signalIndex;  // wire number
+    int x, y, w, h;   // the tab's rectangle, schematic coordinates
 };
 
 // Singly linked, newest first; its nodes come from blocks of its own.

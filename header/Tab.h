@@ -8,9 +8,9 @@
 class Tab {
 public:
     Tab* link;
-    int cmp;            // component number
-    int signalIndex;    // wire number
-    int xc, yc;         // centre, schematic coordinates
+    int cmp;          // component number
+    int signalIndex;  // wire number
+    int xc, yc;       // centre, schematic coordinates
 };
 
 // Singly linked, newest first; its nodes come from blocks of its own.

@@ -16,14 +16,14 @@ int clampToView(float f);
 
 class Windex {
 public:
-    Display* display;           // null when headless
+    Display* display;  // null when headless
     Window window;
     GC gc;
     XSizeHints hint;
     int screen;
     unsigned long foreground;
     unsigned long background;
-    unsigned long subwin;       // sub-window pixel XOR background
+    unsigned long subwin;  // sub-window pixel XOR background
     XEvent event;
     static int cursor_shape[10];
     Cursor cursor;
@@ -80,8 +80,8 @@ public:
     void buttonPoint(int x, int y);
 
 private:
-    Cursor madeCursors[10];     // one font cursor per handle code, made on first use
-    bool windowGone;            // destroyed by someone else: nothing may be sent to it
+    Cursor madeCursors[10];  // one font cursor per handle code, made on first use
+    bool windowGone;         // destroyed by someone else: nothing may be sent to it
 
     float xScaleF(int x) const;
     float yScaleF(int y) const;
@@ -100,8 +100,8 @@ extern GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
 extern Colormap colormap1;
 extern XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
 extern unsigned long foreground1;
-extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8],
-    bar_color_XXX[8], bar_color_HIZ[8];
+extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8], bar_color_XXX[8],
+    bar_color_HIZ[8];
 
 // X error handlers: both end the run.
 int catchError(Display* display, XErrorEvent* error);

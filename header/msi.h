@@ -12,24 +12,20 @@ void Counter(const SD& sd, const Signal& in, const Signal& out);
 void Gate(const SD& sd, const Signal& in, const Signal& out);
 void Dff(const SD& sd, const Signal& in, const Signal& out);
 void Jkff(const SD& sd, const Signal& in, const Signal& out);
-void Register(const SD& sd, const Signal& enable, const Signal& write,
-              const Signal& dataIn, const Signal& out);
+void Register(const SD& sd, const Signal& enable, const Signal& write, const Signal& dataIn,
+              const Signal& out);
 void BitAddressibleRegister(const SD& sd, const Signal& clear, const Signal& set,
-                            const Signal& enable, const Signal& write,
-                            const Signal& bitIn, const Signal& writeAddress,
-                            const Signal& readAddress, const Signal& bitOut,
-                            const Signal& registerOut);
+                            const Signal& enable, const Signal& write, const Signal& bitIn,
+                            const Signal& writeAddress, const Signal& readAddress,
+                            const Signal& bitOut, const Signal& registerOut);
 
 // Combinational blocks. This Adder takes both operands in one bundle; a
 // circuit's own one-bit adder module with more parameters stands beside it.
 void Adder(const SD& sd, const Signal& dataIn, const Signal& out);
 void Increment(const SD& sd, const Signal& in, const Signal& out);
-void Mux(const SD& sd, const Signal& controlIn, const Signal& dataIn,
-         const Signal& out);
-void Decoder(const SD& sd, const Signal& controlIn, const Signal& dataIn,
-             const Signal& out);
-void Encoder(const SD& sd, const Signal& dataIn, const Signal& out,
-             const Signal& valid);
+void Mux(const SD& sd, const Signal& controlIn, const Signal& dataIn, const Signal& out);
+void Decoder(const SD& sd, const Signal& controlIn, const Signal& dataIn, const Signal& out);
+void Encoder(const SD& sd, const Signal& dataIn, const Signal& out, const Signal& valid);
 
 // Output devices: they write text on standard error when clocked.
 void Stderr(const SD& sd, const Signal& in);

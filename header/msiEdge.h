@@ -9,13 +9,7 @@
 // clock c and the enable e and returns what happened, as edge* bits. A
 // user whose arming falls through applies the rows of state 2 in the same
 // evaluation; firedState is 4, or 3 where the release state is merged.
-enum EdgeEffect {
-    edgeStartUp = 1,
-    edgeArm = 2,
-    edgeFire = 4,
-    edgeRelease = 8
-};
-int edgeMachine(int& state, SignalValue c, SignalValue e, bool armFallsThrough,
-                int firedState);
+enum EdgeEffect { edgeStartUp = 1, edgeArm = 2, edgeFire = 4, edgeRelease = 8 };
+int edgeMachine(int& state, SignalValue c, SignalValue e, bool armFallsThrough, int firedState);
 
 #endif

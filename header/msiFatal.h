@@ -16,16 +16,10 @@ void msiFatal(const Pieces&... pieces)
 }
 
 // A designation's label as the messages print it: empty when it has none.
-inline const char* decalText(const SD& sd)
-{
-    return sd.decal ? sd.decal : "";
-}
+inline const char* decalText(const SD& sd) { return sd.decal ? sd.decal : ""; }
 
 // 2 to the power of n, or -1 when that does not fit an int: no pin group
 // can be that long.
-inline long long powerOfTwo(int n)
-{
-    return n >= 0 && n < 31 ? 1LL << n : -1;
-}
+inline long long powerOfTwo(int n) { return n >= 0 && n < 31 ? 1LL << n : -1; }
 
 #endif

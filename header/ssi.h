@@ -31,20 +31,18 @@ void CiNor(const SD& sd, Signals inTrue, Signals inComplement, Signals out);
 void Tsb(const SD& sd, Signals in, Signals control, Signals out);
 
 // Probes.
-void Probe(const SD& sd, Signals in, const std::string& label,
-           int numberOfPartitions, const int* partitionSize);
+void Probe(const SD& sd, Signals in, const std::string& label, int numberOfPartitions,
+           const int* partitionSize);
 void ProbeH(const SD& sd, Signals in, const std::string& label);
 void ProbeByte(const SD& sd, Signals in, const std::string& label);
 void ProbeByteH(const SD& sd, Signals in, const std::string& label);
 
 // Sources. Durations and times are in simulation time units; only bit 0 of
 // init is used.
-void Switch(const SD& sd, Signals out, char keyChar, Signals init,
-            const std::string& label);
+void Switch(const SD& sd, Signals out, char keyChar, Signals init, const std::string& label);
 void Pulser(const SD& sd, Signals out, char keyChar, int duration, Signals init);
 void PowerOn(const SD& sd, Signals out, int time, Signals init);
-void Clock(const SD& sd, Signals out, int duration, int offset, int period,
-           Signals init);
+void Clock(const SD& sd, Signals out, int duration, int offset, int period, Signals init);
 
 void Stop(const SD& sd, Signals in);
 

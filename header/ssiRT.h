@@ -4,12 +4,12 @@
 #define SSIRT_H
 
 // Gate evaluators.
-void and(int cind);
-void or(int cind);
+void and (int cind);
+void or (int cind);
 void not(int cind);
 void nand(int cind);
 void nor(int cind);
-void xor(int cind);
+void xor (int cind);
 void xnor(int cind);
 void multiLevelCompare(int cind);
 void iand(int cind);

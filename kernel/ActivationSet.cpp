@@ -22,10 +22,8 @@ void setFirst(uint64_t* words, uint64_t size, uint64_t n)
 
 ActivationSet::ActivationSet(int components)
     : count(components > 0 ? uint64_t(components) : 0),
-      topWords(uint32_t(wordsFor(wordsFor(wordsFor(count))))),
-      low(new uint64_t[wordsFor(count)]()),
-      middle(new uint64_t[wordsFor(wordsFor(count))]()),
-      top(new uint64_t[topWords]())
+      topWords(uint32_t(wordsFor(wordsFor(wordsFor(count))))), low(new uint64_t[wordsFor(count)]()),
+      middle(new uint64_t[wordsFor(wordsFor(count))]()), top(new uint64_t[topWords]())
 {
 }
 

@@ -37,6 +37,5 @@ void ComponentList::print() const
 
 void ComponentNode::print() const
 {
-    std::cerr << "  componentIndex = " << componentIndex << " decal = " << decal
-              << std::endl;
+    std::cerr << "  componentIndex = " << componentIndex << " decal = " << decal << std::endl;
 }

@@ -9,15 +9,16 @@ Event::Event()
 }
 
 Event::Event(uint64_t x, EventType et, int sn, SignalValue val)
-    : lptr(nullptr), rptr(nullptr), time(x), eventType(et), signalSerialNumber(sn),
-      sigValue(val)
+    : lptr(nullptr), rptr(nullptr), time(x), eventType(et), signalSerialNumber(sn), sigValue(val)
 {
 }
 
 void Event::printEvent() const
 {
-    std::cerr << " printEvent()--Time: " << time << " " << "EventType = " << eventType << " "
-              << "signalSerialNumber = " << signalSerialNumber << " " << "sigValue = ";
+    std::cerr << " printEvent()--Time: " << time << " "
+              << "EventType = " << eventType << " "
+              << "signalSerialNumber = " << signalSerialNumber << " "
+              << "sigValue = ";
     saySignalValue(sigValue);
     std::cerr << std::endl;
 }

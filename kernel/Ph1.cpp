@@ -11,8 +11,7 @@ PhaseOne::PhaseOne() : fatalDiagnosticCount(0) {}
 PhaseOne::~PhaseOne()
 {
     if (fatalDiagnosticCount > 0) {
-        std::cerr << fatalDiagnosticCount
-                  << " Fatal Diagnostic(s)--Can't Continue." << std::endl;
+        std::cerr << fatalDiagnosticCount << " Fatal Diagnostic(s)--Can't Continue." << std::endl;
         std::exit(1);
     }
 }

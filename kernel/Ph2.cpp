@@ -97,22 +97,21 @@ T* arrayOf(int n, T* values)
 ScreenTile::ScreenTile() : x(0), y(0), w(0), h(0), numberOfPanes(0), panes(nullptr) {}
 
 PhaseTwo::PhaseTwo()
-    : numberOfSignals(0), numberOfComponents(0), numberOfSwitches(0),
-      maxGraphicDisplayLevel(1), logicEvaluate(nullptr), secondaryEvaluate(nullptr),
-      drawDynamic(nullptr), xEventTriggered(nullptr), heapQueueEventTriggered(nullptr),
-      iconArrays(nullptr), state(nullptr), tile(nullptr), outputOverloadable(nullptr),
-      selfActivating(nullptr), graphicLevel(nullptr), rcpos(nullptr), decal(nullptr),
-      numberOfDataInputs(nullptr), dataInputs(nullptr), numberOfControlInputs(nullptr),
-      controlInputs(nullptr), numberOfOutputs(nullptr), outputs(nullptr),
-      numberOfPointerParameters(nullptr), pointerParameters(nullptr),
-      numberOfNameParameters(nullptr), nameParameters(nullptr),
+    : numberOfSignals(0), numberOfComponents(0), numberOfSwitches(0), maxGraphicDisplayLevel(1),
+      logicEvaluate(nullptr), secondaryEvaluate(nullptr), drawDynamic(nullptr),
+      xEventTriggered(nullptr), heapQueueEventTriggered(nullptr), iconArrays(nullptr),
+      state(nullptr), tile(nullptr), outputOverloadable(nullptr), selfActivating(nullptr),
+      graphicLevel(nullptr), rcpos(nullptr), decal(nullptr), numberOfDataInputs(nullptr),
+      dataInputs(nullptr), numberOfControlInputs(nullptr), controlInputs(nullptr),
+      numberOfOutputs(nullptr), outputs(nullptr), numberOfPointerParameters(nullptr),
+      pointerParameters(nullptr), numberOfNameParameters(nullptr), nameParameters(nullptr),
       numberOfIntegerParameters(nullptr), integerParameters(nullptr),
       numberOfByteParameters(nullptr), byteParameters(nullptr),
       numberOfInternal32BitVariables(nullptr), internal32BitVariables(nullptr),
       numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
-      activationsFromWindow(nullptr), signalInitializations(nullptr),
-      signalNames(nullptr), constSignals(nullptr), tables(nullptr)
+      activationsFromWindow(nullptr), signalInitializations(nullptr), signalNames(nullptr),
+      constSignals(nullptr), tables(nullptr)
 {
 }
 
@@ -212,17 +211,16 @@ void PhaseTwo::dumpFromArrays() const
                   << " constSignal = " << constSignals[i] << "  Name = " << signalNames[i]
                   << std::endl;
     for (int i = 0; i < numberOfSwitches; ++i)
-        std::cerr << "Switch " << i << "  keyChar = "
-                  << static_cast<char>(activationsFromWindow[i][0])
+        std::cerr << "Switch " << i
+                  << "  keyChar = " << static_cast<char>(activationsFromWindow[i][0])
                   << "  CompNumber = " << activationsFromWindow[i][1]
                   << "  SignalSerialNumber = " << activationsFromWindow[i][2] << std::endl;
     for (int i = 0; i < numberOfComponents; ++i) {
         std::cerr << "Comp " << i << " eval() at "
                   << reinterpret_cast<const void*>(logicEvaluate[i]) << "  iconArray at "
-                  << static_cast<const void*>(iconArrays[i]) << "  overLoadable = "
-                  << outputOverloadable[i] << std::endl;
-        std::cerr << "   rcpos =  " << rcpos[i] << "  decal = " << decal[i] << " "
-                  << std::endl;
+                  << static_cast<const void*>(iconArrays[i])
+                  << "  overLoadable = " << outputOverloadable[i] << std::endl;
+        std::cerr << "   rcpos =  " << rcpos[i] << "  decal = " << decal[i] << " " << std::endl;
         std::cerr << "   Inputs[" << numberOfDataInputs[i] << "]:";
         for (int k = 0; k < numberOfDataInputs[i]; ++k)
             std::cerr << " " << dataInputs[i][k];

@@ -8,8 +8,7 @@ PhaseThree* phaseThree = nullptr;
 
 // Every wire starts at its reset value, so drawings made before the first
 // reset show defined values.
-PhaseThree::PhaseThree()
-    : activatedSet(phaseTwo->numberOfComponents), activationStore(nullptr)
+PhaseThree::PhaseThree() : activatedSet(phaseTwo->numberOfComponents), activationStore(nullptr)
 {
     const int ns = phaseTwo->numberOfSignals;
     const int nc = phaseTwo->numberOfComponents;
@@ -70,8 +69,8 @@ void PhaseThree::checkConnectivity()
         for (int k = 0; k < p2.numberOfControlInputs[c]; ++k) {
             int w = p2.controlInputs[c][k];
             if (w > 1 && drivers[w] == 0) {
-                std::cerr << "Warning -- signal[" << w << "] has no driver, cmp = " << c
-                          << " " << p2.decal[c] << " at " << p2.rcpos[c]
+                std::cerr << "Warning -- signal[" << w << "] has no driver, cmp = " << c << " "
+                          << p2.decal[c] << " at " << p2.rcpos[c]
                           << " has unconnected CONTROL input, position = " << k << std::endl;
                 ++total;
             }

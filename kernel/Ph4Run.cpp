@@ -19,10 +19,7 @@ namespace {
 // Beyond this exponent the slow-down count would overflow.
 const int maxStallExponent = 30;
 
-void showTime(const PhaseFour& p4)
-{
-    drawTimeLine(p4.time, p4.skewHeap.getLength(), stallLevel);
-}
+void showTime(const PhaseFour& p4) { drawTimeLine(p4.time, p4.skewHeap.getLength(), stallLevel); }
 
 void pollWindow()
 {
@@ -103,8 +100,8 @@ bool applyEarliestEvents(PhaseFour& p4)
 // by a poll; a quit or restart cuts it short.
 void slowDown(const PhaseFour& p4)
 {
-    for (int stalls = 0;
-         stalls < (1 << std::min(std::max(stallLevel, 0), maxStallExponent)); ++stalls) {
+    for (int stalls = 0; stalls < (1 << std::min(std::max(stallLevel, 0), maxStallExponent));
+         ++stalls) {
         msWait();
         pollWindowShowingTime(p4);
         if (done || reStart)

@@ -29,8 +29,7 @@ SD::SD(const char* pos, const char* thisDecal)
 // label appended.
 SD::SD(const SD& sd, const char* pos, const char* thisDecal)
     : graphicLevel(sd.graphicLevel + 1),
-      graphicPosition(joinTexts(orEmpty(sd.graphicPosition), ".", orEmpty(pos))),
-      decal(nullptr)
+      graphicPosition(joinTexts(orEmpty(sd.graphicPosition), ".", orEmpty(pos))), decal(nullptr)
 {
     if (sd.decal && thisDecal)
         decal = joinTexts(sd.decal, "", thisDecal);
@@ -56,7 +55,7 @@ SD::~SD()
     decal = nullptr;
 }
 
-SD SD::operator,(const char* thisDecal) const
+SD SD::operator,(const char*thisDecal) const
 {
     SD result;
     result.graphicLevel = graphicLevel;

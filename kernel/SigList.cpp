@@ -29,7 +29,6 @@ void SignalList::print() const
 
 void SignalNode::print() const
 {
-    std::cerr << "   Signal number " << signalSerialNumber << "   constSignal = "
-              << constSignal << "  Name: " << name << "  Value: "
-              << static_cast<int>(value) << std::endl;
+    std::cerr << "   Signal number " << signalSerialNumber << "   constSignal = " << constSignal
+              << "  Name: " << name << "  Value: " << static_cast<int>(value) << std::endl;
 }

@@ -188,8 +188,7 @@ Signal Signal::sub(int start, int end) const
 {
     Signal result(0, "UnNamed");
     if (start < 0 || start >= length || end < 0 || end >= length) {
-        std::cerr << "Signal member sub(int,int)--bad range: " << start << "," << end
-                  << std::endl;
+        std::cerr << "Signal member sub(int,int)--bad range: " << start << "," << end << std::endl;
         std::cerr << "Source length = " << length << std::endl;
         return result;
     }
@@ -203,7 +202,7 @@ Signal Signal::sub(int start, int end) const
     return result;
 }
 
-Signal Signal::operator,(const Signal& siga) const
+Signal Signal::operator,(const Signal&siga) const
 {
     Signal result(0, "UnNamed");
     const NameParts name = {nameTag, ",", siga.nameTag};
@@ -230,8 +229,8 @@ Signal Signal::operator-(const Signal& sig) const
     int b = sig.serialNumber[0];
     int step = a >= b ? 1 : -1;
     Signal result(0, "UnNamed");
-    result.length = fittingLength("operator-", {nameTag},
-                                  (static_cast<long long>(a) - b) * step + 1);
+    result.length =
+        fittingLength("operator-", {nameTag}, (static_cast<long long>(a) - b) * step + 1);
     result.serialNumber = new int[result.length];
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = b + i * step;
@@ -258,17 +257,16 @@ Signal operator*(int reps, const Signal& siga)
 
 Signal Signal::operator=(const Signal& sig) const
 {
-    std::cerr << "Assignment from SignalName = " << sig.nameTag << " to Signal Name = "
-              << nameTag << " not implemented." << std::endl;
+    std::cerr << "Assignment from SignalName = " << sig.nameTag << " to Signal Name = " << nameTag
+              << " not implemented." << std::endl;
     std::cerr << "  Try to use initialization instead -- or talk to the Prof." << std::endl;
     return Signal(0, "UnNamed");
 }
 
 void Signal::print() const
 {
-    std::cerr << "Signal.print() this=" << static_cast<const void*>(this)
-              << " nameTag=" << nameTag << " constSignal=" << constSignal
-              << " length=" << length << ", numbered:\n     ";
+    std::cerr << "Signal.print() this=" << static_cast<const void*>(this) << " nameTag=" << nameTag
+              << " constSignal=" << constSignal << " length=" << length << ", numbered:\n     ";
     for (int i = length - 1; i >= 0; --i)
         std::cerr << serialNumber[i] << " ";
     std::cerr << std::endl;
@@ -277,11 +275,23 @@ void Signal::print() const
 void saySignalValue(SignalValue sv)
 {
     switch (sv) {
-    case ZERO: std::cerr << "ZERO"; break;
-    case UNINITIALIZED: std::cerr << "UNINITIALIZED"; break;
-    case XXX: std::cerr << "XXX"; break;
-    case HIZ: std::cerr << "HIZ"; break;
-    case ONE: std::cerr << "ONE"; break;
-    default: std::cerr << "NOT A SIGNAL"; break;
+    case ZERO:
+        std::cerr << "ZERO";
+        break;
+    case UNINITIALIZED:
+        std::cerr << "UNINITIALIZED";
+        break;
+    case XXX:
+        std::cerr << "XXX";
+        break;
+    case HIZ:
+        std::cerr << "HIZ";
+        break;
+    case ONE:
+        std::cerr << "ONE";
+        break;
+    default:
+        std::cerr << "NOT A SIGNAL";
+        break;
     }
 }

@@ -44,8 +44,8 @@ uint64_t later(uint64_t now, int64_t delta) { return now + static_cast<uint64_t>
 
 void timeWarpReport(int s, uint64_t at, SignalValue v, uint64_t now)
 {
-    std::cerr << "TIME WARP" << "  sigNr = " << s << " sigName = " << phaseTwo->signalNames[s]
-              << "\n";
+    std::cerr << "TIME WARP"
+              << "  sigNr = " << s << " sigName = " << phaseTwo->signalNames[s] << "\n";
     std::cerr << " already sked to become ";
     saySignalValue(phaseThree->scheduledSignals[s]);
     std::cerr << " at time = " << phaseThree->scheduledTimes[s]
@@ -98,8 +98,8 @@ inline void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t qu
 
 }
 
-void PhaseFour::signalTransition(int signalSerialNumber, SignalValue newSignalValue,
-                                 int quickTime, int lazyTime)
+void PhaseFour::signalTransition(int signalSerialNumber, SignalValue newSignalValue, int quickTime,
+                                 int lazyTime)
 {
     transition(*this, signalSerialNumber, newSignalValue, quickTime, lazyTime);
 }
@@ -112,8 +112,8 @@ void PhaseFour::altSignalTransition(int signalSerialNumber, SignalValue newSigna
                static_cast<int64_t>(deltaTime) + defaultLazyTimeDelta);
 }
 
-void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber,
-                                    SignalValue newSignalValue, int quickTime, int lazyTime)
+void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber, SignalValue newSignalValue,
+                                    int quickTime, int lazyTime)
 {
     switch (phaseThree->scheduledSignals[signalSerialNumber]) {
     case UNINITIALIZED:

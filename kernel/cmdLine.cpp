@@ -13,13 +13,11 @@ char FunctionKeyString[25] = "";
 char XW_geometry[20] = "";
 char CursorKeyString[25] = "";
 int connectMuxOnlyFlag = 0;
-int profRunTimeFlag[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                           -1, -1, -1, -1, -1, -1, -1, -1};
+int profRunTimeFlag[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int numberOfProfRunTimeFlags = 0;
 uint64_t stopTime = 0;
 int displayTimeFlag = 0;
-int userRunTimeFlag[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                           -1, -1, -1, -1, -1, -1, -1, -1};
+int userRunTimeFlag[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int numberOfUserRunTimeFlags = 0;
 char WindowLabelString[25] = "";
 int useXDisplay = 1;
@@ -77,8 +75,8 @@ const char* programName = "";
 void copyWord(char option, char* buffer, size_t size, const char* word)
 {
     if (std::strlen(word) > size) {
-        std::cerr << programName << ": option -" << option << " word longer than "
-                  << size << " characters, cut" << std::endl;
+        std::cerr << programName << ": option -" << option << " word longer than " << size
+                  << " characters, cut" << std::endl;
     }
     std::strncpy(buffer, word, size);
     buffer[size] = '\0';
@@ -90,8 +88,8 @@ void copyWord(char option, char* buffer, size_t size, const char* word)
 bool takeValues(char option, int gargc, char** gargv, const char** values, int n)
 {
     if (gargc - scanner::optind < n - 1) {
-        std::cerr << programName << ": option -" << option << " needs " << n
-                  << " values, ignored" << std::endl;
+        std::cerr << programName << ": option -" << option << " needs " << n << " values, ignored"
+                  << std::endl;
         scanner::optind = gargc;
         return false;
     }
@@ -118,8 +116,8 @@ void setRunTimeFlag(char option, int gargc, char** gargv, int* table, int& count
         return;
     int flagNr = toInt(v[0]);
     if (flagNr < 0 || flagNr > 15) {
-        std::cerr << programName << ": option -" << option << " flag number "
-                  << flagNr << " outside 0..15, ignored" << std::endl;
+        std::cerr << programName << ": option -" << option << " flag number " << flagNr
+                  << " outside 0..15, ignored" << std::endl;
         return;
     }
     table[flagNr] = static_cast<int>(std::strtol(v[1], nullptr, 0));
@@ -142,27 +140,51 @@ void commandLine(int gargc, char** gargv)
     while ((c = scanner::getopt(gargc, gargv, "C:c:S:EF:g:K:hmp:T:tu:W:Xz:")) != -1) {
         const char option = static_cast<char>(c);
         switch (c) {
-        case 'C': setColour(option, gargc, gargv, red_fg, green_fg, blue_fg); break;
-        case 'c': setColour(option, gargc, gargv, red_bg, green_bg, blue_bg); break;
-        case 'S': setColour(option, gargc, gargv, red_sw, green_sw, blue_sw); break;
-        case 'E': earlyExitFlag = 1; break;
-        case 'F': copyWord(option, FunctionKeyString, 24, scanner::optarg); break;
-        case 'g': copyWord(option, XW_geometry, 19, scanner::optarg); break;
-        case 'K': copyWord(option, CursorKeyString, 24, scanner::optarg); break;
-        case 'h': help(); break;
-        case 'm': connectMuxOnlyFlag = 1; break;
+        case 'C':
+            setColour(option, gargc, gargv, red_fg, green_fg, blue_fg);
+            break;
+        case 'c':
+            setColour(option, gargc, gargv, red_bg, green_bg, blue_bg);
+            break;
+        case 'S':
+            setColour(option, gargc, gargv, red_sw, green_sw, blue_sw);
+            break;
+        case 'E':
+            earlyExitFlag = 1;
+            break;
+        case 'F':
+            copyWord(option, FunctionKeyString, 24, scanner::optarg);
+            break;
+        case 'g':
+            copyWord(option, XW_geometry, 19, scanner::optarg);
+            break;
+        case 'K':
+            copyWord(option, CursorKeyString, 24, scanner::optarg);
+            break;
+        case 'h':
+            help();
+            break;
+        case 'm':
+            connectMuxOnlyFlag = 1;
+            break;
         case 'p':
             setRunTimeFlag(option, gargc, gargv, profRunTimeFlag, numberOfProfRunTimeFlags);
             break;
         case 'T':
             stopTime = static_cast<uint64_t>(std::strtol(scanner::optarg, nullptr, 10));
             break;
-        case 't': displayTimeFlag = !displayTimeFlag; break;
+        case 't':
+            displayTimeFlag = !displayTimeFlag;
+            break;
         case 'u':
             setRunTimeFlag(option, gargc, gargv, userRunTimeFlag, numberOfUserRunTimeFlags);
             break;
-        case 'W': copyWord(option, WindowLabelString, 24, scanner::optarg); break;
-        case 'X': useXDisplay = 0; break;
+        case 'W':
+            copyWord(option, WindowLabelString, 24, scanner::optarg);
+            break;
+        case 'X':
+            useXDisplay = 0;
+            break;
         case 'z': {
             const char* v[4] = {};
             if (takeValues(option, gargc, gargv, v, 4)) {
@@ -174,7 +196,8 @@ void commandLine(int gargc, char** gargv)
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -12,7 +12,7 @@ char* optarg = nullptr;
 
 namespace {
 char emptyText[] = "";
-const char* place = emptyText;   // rest of the word being scanned
+const char* place = emptyText;  // rest of the word being scanned
 }
 
 const char* index(const char* sp, char c)
@@ -45,8 +45,7 @@ int getopt(int nargc, char** nargv, const char* ostr)
         if (*place == '\0')
             ++optind;
         if (opterr)
-            std::cerr << nargv[0] << ": illegal option -- "
-                      << static_cast<char>(optopt) << "\n";
+            std::cerr << nargv[0] << ": illegal option -- " << static_cast<char>(optopt) << "\n";
         return '?';
     }
     if (oli[1] == ':') {

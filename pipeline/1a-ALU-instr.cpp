@@ -15,7 +15,7 @@ namespace {
 // a to e of sub-row a; after sub-column e the next top cell to the right
 // (both column letters of a two-row block step). Labels run from bit 15; an
 // empty or missing label shows the bit's name.
-void probeRow(Signal const& net, const char* firstCell, std::initializer_list<const char*> legend)
+void probeRow(const Signal& net, const char* firstCell, std::initializer_list<const char*> legend)
 {
     std::string cell(firstCell);
     const size_t dot = cell.find('.');
@@ -33,19 +33,16 @@ void probeRow(Signal const& net, const char* firstCell, std::initializer_list<co
     }
 }
 
-void singleProbe(const char* cell, Signal const& net, const char* label)
+void singleProbe(const char* cell, const Signal& net, const char* label)
 {
-    Probe(SD(cell, 0), net, label, 0, 0);
+    Probe(SD(cell, nullptr), net, label, 0, 0);
 }
 
 // Fills the one sub-column of its top cell that nothing else uses, so that
 // every subdivided cell of the panel has five equal sub-columns.
-void filler(const char* cell, Signal const& net)
-{
-    Not(SD(cell, 0), Zero, net);
-}
+void filler(const char* cell, const Signal& net) { Not(SD(cell, nullptr), Zero, net); }
 
-} // namespace
+}  // namespace
 
 void simnet()
 {
@@ -54,8 +51,8 @@ void simnet()
 
     probeRow(n.PC, "aa.aa", {"I", "F", ":", "", "P", "C"});
     probeRow(n.PCtmp, "ba.aa", {"I", "F", ":", "", "P", "C", "t", "m", "p"});
-    Switch(SD("ad.ac-ae", 0), n.reset, '0', One, "0:RST");
-    Switch(SD("bd.ac-ae", 0), n.clock, '1', Zero, "1:CLK");
+    Switch(SD("ad.ac-ae", nullptr), n.reset, '0', One, "0:RST");
+    Switch(SD("bd.ac-ae", nullptr), n.clock, '1', Zero, "1:CLK");
     singleProbe("ak.aa-ac", n.memory, "MemRq");
     probeRow(n.AddrBus, "ak.ae", {"A", "d", "d", "r", "e", "s", "s", "", "B", "u", "s"});
     singleProbe("bk.aa-ac", n.read, "R/W");

@@ -3,8 +3,9 @@
 
 using datapath::bitRange;
 
-void Adder(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
-           const Signal& cout, const Signal& sum) {
+void Adder(const SD& coord, const Signal& cin, const Signal& a, const Signal& b, const Signal& cout,
+           const Signal& sum)
+{
     Module(coord, "Adder", (cin, a, b), (cout, sum));
 
     Signal x(1, "x");
@@ -20,7 +21,8 @@ void Adder(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
 
 // a - b - cin; cout is the borrow.
 void Subtracter(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
-                const Signal& cout, const Signal& s) {
+                const Signal& cout, const Signal& s)
+{
     Module(coord, "Subtracter", (cin, a, b), (cout, s));
 
     Signal pos(2, "pos");
@@ -39,7 +41,8 @@ void Subtracter(const SD& coord, const Signal& cin, const Signal& a, const Signa
 
 // One bit: c selects add, subtract, and, or; c[0] picks the carry or the borrow.
 void ALUComponent(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
-                  const Signal& c, const Signal& cout, const Signal& s) {
+                  const Signal& c, const Signal& cout, const Signal& s)
+{
     Module(coord, "ALUComponent", (cin, a, b, c), (cout, s));
 
     Signal borrow(1, "borrow");
@@ -57,8 +60,9 @@ void ALUComponent(const SD& coord, const Signal& cin, const Signal& a, const Sig
     Mux(SD(coord, "aa", nullptr), (c[1], c[0]), (or_output, and_output, subtract, add), s);
 }
 
-void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c,
-         const Signal& out, const Signal& N, const Signal& Z) {
+void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c, const Signal& out,
+         const Signal& N, const Signal& Z)
+{
     Module(coord, "ALU", (a, b, c), (out, N, Z));
 
     Signal hilo(16, "hilo");
@@ -68,12 +72,12 @@ void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c,
     // One ripple chain: carries for add, borrows for subtract.
     ALUComponent(SD(coord, "aa", nullptr), Zero, a[0], b[0], (c[1], c[0]), carry[0], s[0]);
     for (int i = 1; i < 16; ++i)
-        ALUComponent(SD(coord, "aa", nullptr), carry[i - 1], a[i], b[i], (c[1], c[0]),
-                     carry[i], s[i]);
+        ALUComponent(SD(coord, "aa", nullptr), carry[i - 1], a[i], b[i], (c[1], c[0]), carry[i],
+                     s[i]);
     // Byte unit: group 0 is setlo (a's high byte, b's low byte), group 1 sethi.
     Mux(SD(coord, "aa", nullptr), c[1],
-        (bitRange(b, 7, 0), Zero, Zero, Zero, Zero, Zero, Zero, Zero, Zero,
-         bitRange(a, 15, 8), bitRange(b, 7, 0)),
+        (bitRange(b, 7, 0), Zero, Zero, Zero, Zero, Zero, Zero, Zero, Zero, bitRange(a, 15, 8),
+         bitRange(b, 7, 0)),
         hilo);
     Mux(SD(coord, "aa", nullptr), c[2], (hilo, s), out);
     Or(SD(coord, "aa", nullptr), out[15], N);
@@ -81,7 +85,8 @@ void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c,
 }
 
 // The 1 enters as bit 0's second operand; the last carry is dropped.
-void Plus1(const SD& coord, const Signal& in, const Signal& out) {
+void Plus1(const SD& coord, const Signal& in, const Signal& out)
+{
     Module(coord, "Plus1", in, out);
 
     Signal c(16, "c");

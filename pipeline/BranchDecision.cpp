@@ -2,7 +2,8 @@
 #include "Stages.h"
 
 void BranchDecision(const SD& coord, const Signal& isBranch, const Signal& c, const Signal& lt,
-                    const Signal& eq, const Signal& branch) {
+                    const Signal& eq, const Signal& branch)
+{
     Module(coord, "BranchDecision", (isBranch, c, lt, eq), branch);
 
     Signal BGT(1, "BGT");
@@ -21,18 +22,19 @@ void BranchDecision(const SD& coord, const Signal& isBranch, const Signal& c, co
     Signal BGE(1, "BGE");
 
     // Condition 7 decodes to a line that nothing reads: never taken.
-    Decoder(SD(coord, "aa", 0), One, (c[2], c[1], c[0]),
+    Decoder(SD(coord, "aa", nullptr), One, (c[2], c[1], c[0]),
             (garbage, BGE, BGT, BLE, BLT, BNE, BEQ, BRA));
-    Not(SD(coord, "aa", 0), eq, ne);
-    Or(SD(coord, "aa", 0), (lt, eq), le);
-    Not(SD(coord, "aa", 0), le, gt);
-    Not(SD(coord, "aa", 0), lt, ge);
-    And(SD(coord, "aa", 0), (BEQ, eq), opt[0]);
-    And(SD(coord, "aa", 0), (BNE, ne), opt[1]);
-    And(SD(coord, "aa", 0), (BLT, lt), opt[2]);
-    And(SD(coord, "aa", 0), (BLE, le), opt[3]);
-    And(SD(coord, "aa", 0), (BGT, gt), opt[4]);
-    And(SD(coord, "aa", 0), (BGE, ge), opt[5]);
-    Or(SD(coord, "aa", 0), (BRA, opt[5], opt[4], opt[3], opt[2], opt[1], opt[0]), conditionMet);
-    And(SD(coord, "aa", 0), (conditionMet, isBranch), branch);
+    Not(SD(coord, "aa", nullptr), eq, ne);
+    Or(SD(coord, "aa", nullptr), (lt, eq), le);
+    Not(SD(coord, "aa", nullptr), le, gt);
+    Not(SD(coord, "aa", nullptr), lt, ge);
+    And(SD(coord, "aa", nullptr), (BEQ, eq), opt[0]);
+    And(SD(coord, "aa", nullptr), (BNE, ne), opt[1]);
+    And(SD(coord, "aa", nullptr), (BLT, lt), opt[2]);
+    And(SD(coord, "aa", nullptr), (BLE, le), opt[3]);
+    And(SD(coord, "aa", nullptr), (BGT, gt), opt[4]);
+    And(SD(coord, "aa", nullptr), (BGE, ge), opt[5]);
+    Or(SD(coord, "aa", nullptr), (BRA, opt[5], opt[4], opt[3], opt[2], opt[1], opt[0]),
+       conditionMet);
+    And(SD(coord, "aa", nullptr), (conditionMet, isBranch), branch);
 }

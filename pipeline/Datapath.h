@@ -2,15 +2,18 @@
 // ALU and incrementer, instruction register and decoder, operand selectors,
 // memory. Each takes its designation and then its ports, inputs first; the
 // caller creates every port signal, outputs included.
-#pragma once
+#ifndef DATAPATH_H
+#define DATAPATH_H
 #include "Schmtc.h"
 #include "Signal.h"
 
 namespace datapath {
 // Bits high down to low of x, one bit at a time, so that a bundle too narrow
 // for the module stops the build at the bit subscript check.
-inline Signal bitRange(const Signal& x, int high, int low) {
-    if (high == low) return x[low];
+inline Signal bitRange(const Signal& x, int high, int low)
+{
+    if (high == low)
+        return x[low];
     return (bitRange(x, high, low + 1), x[low]);
 }
 }
@@ -22,20 +25,20 @@ void Reg16(const SD& coord, const Signal& in, const Signal& load, const Signal& 
            const Signal& out);
 // Register file: Reg0 reads zero; Reg1 to Reg7 are written at a rising clock.
 void Registers(const SD& coord, const Signal& reset, const Signal& clock, const Signal& load,
-               const Signal& select, const Signal& data, const Signal& Reg7,
-               const Signal& Reg6, const Signal& Reg5, const Signal& Reg4, const Signal& Reg3,
-               const Signal& Reg2, const Signal& Reg1, const Signal& Reg0);
+               const Signal& select, const Signal& data, const Signal& Reg7, const Signal& Reg6,
+               const Signal& Reg5, const Signal& Reg4, const Signal& Reg3, const Signal& Reg2,
+               const Signal& Reg1, const Signal& Reg0);
 
 // ALU and incrementer. This Adder is the one-bit full adder built of gates; the
 // library's Adder takes its operands in one bundle.
-void Adder(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
-           const Signal& cout, const Signal& sum);
+void Adder(const SD& coord, const Signal& cin, const Signal& a, const Signal& b, const Signal& cout,
+           const Signal& sum);
 void Subtracter(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
                 const Signal& cout, const Signal& s);
 void ALUComponent(const SD& coord, const Signal& cin, const Signal& a, const Signal& b,
                   const Signal& c, const Signal& cout, const Signal& s);
-void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c,
-         const Signal& out, const Signal& N, const Signal& Z);
+void ALU(const SD& coord, const Signal& a, const Signal& b, const Signal& c, const Signal& out,
+         const Signal& N, const Signal& Z);
 void Plus1(const SD& coord, const Signal& in, const Signal& out);
 
 // Instruction register, decoder and operand selectors.
@@ -58,3 +61,5 @@ void MemAddr1(const SD& coord, const Signal& MREQ, const Signal& Read, const Sig
               const Signal& enTriROM);
 void MemAddr2(const SD& coord, const Signal& MREQ, const Signal& Read, const Signal& A6,
               const Signal& RW, const Signal& enRAM, const Signal& enTriRAM);
+
+#endif

@@ -3,9 +3,9 @@
 #include "Stages.h"
 
 void IF(const SD& coord, const Signal& reset, const Signal& clock, const Signal& stall,
-        const Signal& branch, const Signal& branchAddr, const Signal& dataIn,
-        const Signal& memory, const Signal& read, const Signal& PC, const Signal& PCtmp,
-        const Signal& instruction) {
+        const Signal& branch, const Signal& branchAddr, const Signal& dataIn, const Signal& memory,
+        const Signal& read, const Signal& PC, const Signal& PCtmp, const Signal& instruction)
+{
     Module(coord, "IF", (reset, clock, stall, branch, branchAddr, dataIn),
            (memory, read, PC, PCtmp, instruction));
 
@@ -15,14 +15,14 @@ void IF(const SD& coord, const Signal& reset, const Signal& clock, const Signal&
     Signal PCPlus1(16, "PCPlus1");
 
     // The registers load when clock falls, unless stalled; the request is the inverse.
-    Not(SD(coord, "aa", 0), clock, _clock);
-    Or(SD(coord, "aa", 0), (_clock, stall), update);
-    Not(SD(coord, "aa", 0), update, memory);
-    Or(SD(coord, "aa", 0), One, read);
-    Link16(SD(coord, "aa", 0), dataIn, instruction);
-    Mux(SD(coord, "ca-cp", 0), branch, (branchAddr, PCPlus1), NextInstr);
-    Reg16(SD(coord, "da-dp", 0), NextInstr, update, reset, PC);
-    Plus1(SD(coord, "cq-ds", 0), PC, PCPlus1);
+    Not(SD(coord, "aa", nullptr), clock, _clock);
+    Or(SD(coord, "aa", nullptr), (_clock, stall), update);
+    Not(SD(coord, "aa", nullptr), update, memory);
+    Or(SD(coord, "aa", nullptr), One, read);
+    Link16(SD(coord, "aa", nullptr), dataIn, instruction);
+    Mux(SD(coord, "ca-cp", nullptr), branch, (branchAddr, PCPlus1), NextInstr);
+    Reg16(SD(coord, "da-dp", nullptr), NextInstr, update, reset, PC);
+    Plus1(SD(coord, "cq-ds", nullptr), PC, PCPlus1);
     // Same edge as PC: keeps the address of the word just fetched.
-    Reg16(SD(coord, "da-dp", 0), PC, update, reset, PCtmp);
+    Reg16(SD(coord, "da-dp", nullptr), PC, update, reset, PCtmp);
 }

@@ -2,8 +2,9 @@
 #include "Stages.h"
 
 void PSR(const SD& coord, const Signal& reset, const Signal& update, const Signal& Ni,
-         const Signal& Zi, const Signal& N, const Signal& Z) {
+         const Signal& Zi, const Signal& N, const Signal& Z)
+{
     Module(coord, "PSR", (reset, update, Ni, Zi), (N, Z));
-    Dff(SD(coord, "ba", 0), (Zero, Ni, update, reset), N);
-    Dff(SD(coord, "bb", 0), (Zero, Zi, update, reset), Z);
+    Dff(SD(coord, "ba", nullptr), (Zero, Ni, update, reset), N);
+    Dff(SD(coord, "bb", nullptr), (Zero, Zi, update, reset), Z);
 }

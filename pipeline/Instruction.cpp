@@ -5,7 +5,8 @@ using datapath::bitRange;
 
 // Loads when clock falls, or when stall rises while clock is ONE; holds while stalled.
 void IR(const SD& coord, const Signal& reset, const Signal& clock, const Signal& stall,
-        const Signal& in, const Signal& out) {
+        const Signal& in, const Signal& out)
+{
     Module(coord, "IR", (reset, clock, stall, in), out);
 
     Signal enableIR(1, "enableIR");
@@ -19,7 +20,8 @@ void IR(const SD& coord, const Signal& reset, const Signal& clock, const Signal&
 void InstructionDecoder(const SD& coord, const Signal& IR, const Signal& alu, const Signal& ld,
                         const Signal& st, const Signal& branch, const Signal& sethi,
                         const Signal& setlo, const Signal& hilo, const Signal& psr,
-                        const Signal& immediate) {
+                        const Signal& immediate)
+{
     Module(coord, "InstructionDecoder", IR,
            (alu, ld, st, branch, sethi, setlo, hilo, psr, immediate));
 
@@ -49,7 +51,8 @@ void InstructionDecoder(const SD& coord, const Signal& IR, const Signal& alu, co
 
 // First operand: PC1 for a branch, else D for setlo, else A.
 void ALU1(const SD& coord, const Signal& PC1, const Signal& A, const Signal& D,
-          const Signal& branch, const Signal& setlo, const Signal& out) {
+          const Signal& branch, const Signal& setlo, const Signal& out)
+{
     Module(coord, "ALU1", (PC1, A, D, branch, setlo), out);
 
     Signal inter(16, "inter");
@@ -60,7 +63,8 @@ void ALU1(const SD& coord, const Signal& PC1, const Signal& A, const Signal& D,
 
 // Second operand: the constant IR1 for a branch, sethi, setlo or immediate, else B.
 void ALU2(const SD& coord, const Signal& B, const Signal& IR1, const Signal& branch,
-          const Signal& hilo, const Signal& immediate, const Signal& out) {
+          const Signal& hilo, const Signal& immediate, const Signal& out)
+{
     Module(coord, "ALU2", (B, IR1, branch, hilo, immediate), out);
 
     Signal condition(1, "condition");

@@ -25,9 +25,9 @@ const RomByte storedProgram[] = {
 
 void Memory(const SD& coord, const Signal& MReq, const Signal& Read, const Signal& Addr,
             const Signal& DataIn, const Signal& DataOut, const Signal& enTriLink,
-            const Signal& enTriROM, const Signal& enTriRAM) {
-    Module(coord, "Memory", (MReq, Read, Addr, DataIn),
-           (DataOut, enTriLink, enTriROM, enTriRAM));
+            const Signal& enTriROM, const Signal& enTriRAM)
+{
+    Module(coord, "Memory", (MReq, Read, Addr, DataIn), (DataOut, enTriLink, enTriROM, enTriRAM));
 
     Signal RomOut(16, "RomOut");
     Signal Ram2Out(8, "Ram2Out");
@@ -37,17 +37,16 @@ void Memory(const SD& coord, const Signal& MReq, const Signal& Read, const Signa
     Signal Ram1Out(8, "Ram1Out");
 
     unsigned char romContents[128] = {};
-    for (const RomByte& b : storedProgram) romContents[b.index] = b.value;
+    for (const RomByte& b : storedProgram)
+        romContents[b.index] = b.value;
 
     Rom(SD(coord, "aa-ea", nullptr), bitRange(Addr, 5, 0), bitRange(RomOut, 15, 0), 64, 16,
         romContents);
     // Control pins from 0: read address, write address, write clock RW, write enable.
-    Ram(SD(coord, "ad-ed", nullptr),
-        (enRAM, RW, bitRange(Addr, 5, 0), bitRange(Addr, 5, 0)), bitRange(DataIn, 15, 8),
-        bitRange(Ram1Out, 7, 0), 64, 8, 6, 1, 1);
-    Ram(SD(coord, "af-ef", nullptr),
-        (enRAM, RW, bitRange(Addr, 5, 0), bitRange(Addr, 5, 0)), bitRange(DataIn, 7, 0),
-        bitRange(Ram2Out, 7, 0), 64, 8, 6, 1, 1);
+    Ram(SD(coord, "ad-ed", nullptr), (enRAM, RW, bitRange(Addr, 5, 0), bitRange(Addr, 5, 0)),
+        bitRange(DataIn, 15, 8), bitRange(Ram1Out, 7, 0), 64, 8, 6, 1, 1);
+    Ram(SD(coord, "af-ef", nullptr), (enRAM, RW, bitRange(Addr, 5, 0), bitRange(Addr, 5, 0)),
+        bitRange(DataIn, 7, 0), bitRange(Ram2Out, 7, 0), 64, 8, 6, 1, 1);
     And(SD(coord, "aa", nullptr), (MReq, Read), enTriLink_temp);
     Not(SD(coord, "aa", nullptr), enTriLink_temp, enTriLink);
     MemAddr1(SD(coord, "fa", nullptr), MReq, Read, Addr[6], enTriROM);
@@ -65,7 +64,8 @@ void Memory(const SD& coord, const Signal& MReq, const Signal& Read, const Signa
 
 // ROM enable: a read request in the lower half.
 void MemAddr1(const SD& coord, const Signal& MREQ, const Signal& Read, const Signal& A6,
-              const Signal& enTriROM) {
+              const Signal& enTriROM)
+{
     Module(coord, "MemAddr1", (MREQ, Read, A6), enTriROM);
 
     Signal enTriROM_temp(1, "enTriROM_temp");
@@ -78,7 +78,8 @@ void MemAddr1(const SD& coord, const Signal& MREQ, const Signal& Read, const Sig
 
 // RAM controls: write clock NOT Read, write enable for the upper half, read enable.
 void MemAddr2(const SD& coord, const Signal& MREQ, const Signal& Read, const Signal& A6,
-              const Signal& RW, const Signal& enRAM, const Signal& enTriRAM) {
+              const Signal& RW, const Signal& enRAM, const Signal& enTriRAM)
+{
     Module(coord, "MemAddr2", (MREQ, Read, A6), (RW, enRAM, enTriRAM));
 
     Signal RW_temp(1, "RW_temp");

@@ -4,9 +4,10 @@
 
 void MEM(const SD& coord, const Signal& reset, const Signal& clock, const Signal& stall,
          const Signal& IR, const Signal& ALUo, const Signal& DMAR, const Signal& SMDR,
-         const Signal& dataIn, const Signal& isBranch, const Signal& brCond,
-         const Signal& memory, const Signal& ld, const Signal& ALUo1, const Signal& LMDR,
-         const Signal& addrOut, const Signal& dataOut, const Signal& enableTSB) {
+         const Signal& dataIn, const Signal& isBranch, const Signal& brCond, const Signal& memory,
+         const Signal& ld, const Signal& ALUo1, const Signal& LMDR, const Signal& addrOut,
+         const Signal& dataOut, const Signal& enableTSB)
+{
     Module(coord, "MEM", (reset, clock, stall, IR, ALUo, DMAR, SMDR, dataIn),
            (isBranch, brCond, memory, ld, ALUo1, LMDR, addrOut, dataOut, enableTSB));
 
@@ -25,24 +26,24 @@ void MEM(const SD& coord, const Signal& reset, const Signal& clock, const Signal
     Signal psr(1, "psr");
     Signal enableWriteTSB_temp(1, "enableWriteTSB_temp");
 
-    InstructionDecoder(SD(coord, "aa", 0), IR, alu, ld, st, isBranch, sethi, setlo, hilo, psr,
+    InstructionDecoder(SD(coord, "aa", nullptr), IR, alu, ld, st, isBranch, sethi, setlo, hilo, psr,
                        immediate);
-    Not(SD(coord, "aa", 0), clock, _clock);
-    Not(SD(coord, "aa", 0), stall, _stall);
-    Or(SD(coord, "aa", 0), (_clock, stall), update);
-    Link3(SD(coord, "aa", 0), (IR[13], IR[12], IR[11]), brCond);
-    Reg16(SD(coord, "ad-ae", 0), ALUo, update, reset, ALUo1);
+    Not(SD(coord, "aa", nullptr), clock, _clock);
+    Not(SD(coord, "aa", nullptr), stall, _stall);
+    Or(SD(coord, "aa", nullptr), (_clock, stall), update);
+    Link3(SD(coord, "aa", nullptr), (IR[13], IR[12], IR[11]), brCond);
+    Reg16(SD(coord, "ad-ae", nullptr), ALUo, update, reset, ALUo1);
     // Loads and stores use the bus while clock is high, unless stalled.
-    Or(SD(coord, "ba", 0), (ld, st), memoryAccess);
-    And(SD(coord, "ba", 0), (_stall, clock, memoryAccess), enableTSB_temp);
-    And(SD(coord, "ba", 0), (_stall, clock, st), enableWriteTSB_temp);
+    Or(SD(coord, "ba", nullptr), (ld, st), memoryAccess);
+    And(SD(coord, "ba", nullptr), (_stall, clock, memoryAccess), enableTSB_temp);
+    And(SD(coord, "ba", nullptr), (_stall, clock, st), enableWriteTSB_temp);
     for (int k = 15; k >= 0; --k)
-        Tsb(SD(coord, "ea", 0), SMDR[k], enableWriteTSB_temp, dataOut[k]);
-    Reg16(SD(coord, "dd-de", 0), dataIn, update, reset, LMDR);
+        Tsb(SD(coord, "ea", nullptr), SMDR[k], enableWriteTSB_temp, dataOut[k]);
+    Reg16(SD(coord, "dd-de", nullptr), dataIn, update, reset, LMDR);
     for (int k = 15; k >= 0; --k)
-        Tsb(SD(coord, "ea", 0), DMAR[k], enableTSB_temp, addrOut[k]);
-    Not(SD(coord, "aa", 0), enableTSB_temp, enableTSB);
-    Not(SD(coord, "aa", 0), enableWriteTSB_temp, enableWriteTSB);
+        Tsb(SD(coord, "ea", nullptr), DMAR[k], enableTSB_temp, addrOut[k]);
+    Not(SD(coord, "aa", nullptr), enableTSB_temp, enableTSB);
+    Not(SD(coord, "aa", nullptr), enableWriteTSB_temp, enableWriteTSB);
     // Two inverters after the enable: the address is on the bus before the request.
-    Not(SD(coord, "da", 0), enableTSB, memory);
+    Not(SD(coord, "da", nullptr), enableTSB, memory);
 }

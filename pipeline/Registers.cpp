@@ -3,18 +3,23 @@
 
 using datapath::bitRange;
 
-void Link3(const SD& coord, const Signal& in, const Signal& out) {
+void Link3(const SD& coord, const Signal& in, const Signal& out)
+{
     Module(coord, "Link3", in, out);
-    for (int k = 2; k >= 0; --k) Or(SD(coord, "aa", nullptr), in[k], out[k]);
+    for (int k = 2; k >= 0; --k)
+        Or(SD(coord, "aa", nullptr), in[k], out[k]);
 }
 
-void Link16(const SD& coord, const Signal& in, const Signal& out) {
+void Link16(const SD& coord, const Signal& in, const Signal& out)
+{
     Module(coord, "Link16", in, out);
-    for (int k = 15; k >= 0; --k) Or(SD(coord, "aa", nullptr), in[k], out[k]);
+    for (int k = 15; k >= 0; --k)
+        Or(SD(coord, "aa", nullptr), in[k], out[k]);
 }
 
 void Reg16(const SD& coord, const Signal& in, const Signal& load, const Signal& reset,
-           const Signal& out) {
+           const Signal& out)
+{
     Module(coord, "Reg16", (in, load, reset), out);
     // Flip-flop pins from 0: clear, clock, data, set; it is never set.
     for (int k = 15; k >= 0; --k)
@@ -22,9 +27,10 @@ void Reg16(const SD& coord, const Signal& in, const Signal& load, const Signal& 
 }
 
 void Registers(const SD& coord, const Signal& reset, const Signal& clock, const Signal& load,
-               const Signal& select, const Signal& data, const Signal& Reg7,
-               const Signal& Reg6, const Signal& Reg5, const Signal& Reg4, const Signal& Reg3,
-               const Signal& Reg2, const Signal& Reg1, const Signal& Reg0) {
+               const Signal& select, const Signal& data, const Signal& Reg7, const Signal& Reg6,
+               const Signal& Reg5, const Signal& Reg4, const Signal& Reg3, const Signal& Reg2,
+               const Signal& Reg1, const Signal& Reg0)
+{
     Module(coord, "Registers", (reset, clock, load, select, data),
            (Reg7, Reg6, Reg5, Reg4, Reg3, Reg2, Reg1, Reg0));
 
@@ -32,7 +38,8 @@ void Registers(const SD& coord, const Signal& reset, const Signal& clock, const 
     Signal sel(8, "sel");
 
     // Register 0 is a constant zero.
-    for (int k = 15; k >= 0; --k) Or(SD(coord, "aa", nullptr), Zero, Reg0[k]);
+    for (int k = 15; k >= 0; --k)
+        Or(SD(coord, "aa", nullptr), Zero, Reg0[k]);
     Decoder(SD(coord, "aa", nullptr), One, bitRange(select, 2, 0), bitRange(sel, 7, 0));
     // sel[0] drives no strobe: select 0 writes nothing.
     for (int k = 7; k >= 1; --k)

@@ -3,7 +3,8 @@
 #include "Stages.h"
 
 void Stall_IF(const SD& coord, const Signal& ID_stall, const Signal& IR_ID, const Signal& IR_EX,
-              const Signal& IR_MEM, const Signal& stall) {
+              const Signal& IR_MEM, const Signal& stall)
+{
     Module(coord, "Stall_IF", (ID_stall, IR_ID, IR_EX, IR_MEM), stall);
 
     Signal immediate(1, "immediate");
@@ -16,26 +17,29 @@ void Stall_IF(const SD& coord, const Signal& ID_stall, const Signal& IR_ID, cons
     Signal psr(1, "psr");
     Signal hilo(1, "hilo");
 
-    InstructionDecoder(SD(coord, "aa", 0), IR_MEM, alu, ld, st, branch, sethi, setlo, hilo, psr,
-                       immediate);
-    Or(SD(coord, "ba", 0), (ID_stall, ld, st), stall);
+    InstructionDecoder(SD(coord, "aa", nullptr), IR_MEM, alu, ld, st, branch, sethi, setlo, hilo,
+                       psr, immediate);
+    Or(SD(coord, "ba", nullptr), (ID_stall, ld, st), stall);
 }
 
 void Stall_ID(const SD& coord, const Signal& EX_stall, const Signal& IR_ID, const Signal& IR_EX,
-              const Signal& IR_MEM, const Signal& stall) {
+              const Signal& IR_MEM, const Signal& stall)
+{
     Module(coord, "Stall_ID", (EX_stall, IR_ID, IR_EX, IR_MEM), stall);
-    Or(SD(coord, "aa", 0), EX_stall, stall);
+    Or(SD(coord, "aa", nullptr), EX_stall, stall);
 }
 
-void Stall_EX(const SD& coord, const Signal& MEM_stall, const Signal& IR_ID,
-              const Signal& IR_EX, const Signal& IR_MEM, const Signal& stall) {
+void Stall_EX(const SD& coord, const Signal& MEM_stall, const Signal& IR_ID, const Signal& IR_EX,
+              const Signal& IR_MEM, const Signal& stall)
+{
     Module(coord, "Stall_EX", (MEM_stall, IR_ID, IR_EX, IR_MEM), stall);
-    Or(SD(coord, "aa", 0), MEM_stall, stall);
+    Or(SD(coord, "aa", nullptr), MEM_stall, stall);
 }
 
 // The memory-access stage never stalls.
 void Stall_MEM(const SD& coord, const Signal& IR_ID, const Signal& IR_EX, const Signal& IR_MEM,
-               const Signal& stall) {
+               const Signal& stall)
+{
     Module(coord, "Stall_MEM", (IR_ID, IR_EX, IR_MEM), stall);
-    Or(SD(coord, "aa", 0), Zero, stall);
+    Or(SD(coord, "aa", nullptr), Zero, stall);
 }

@@ -4,7 +4,8 @@
 
 void WB(const SD& coord, const Signal& clock, const Signal& IR, const Signal& ALUo1,
         const Signal& LMDR, const Signal& writeRegister, const Signal& regSelect,
-        const Signal& registerInput) {
+        const Signal& registerInput)
+{
     Module(coord, "WB", (clock, IR, ALUo1, LMDR), (writeRegister, regSelect, registerInput));
 
     Signal immediate(1, "immediate");
@@ -17,9 +18,9 @@ void WB(const SD& coord, const Signal& clock, const Signal& IR, const Signal& AL
     Signal psr(1, "psr");
     Signal hilo(1, "hilo");
 
-    InstructionDecoder(SD(coord, "aa", 0), IR, alu, ld, st, branch, sethi, setlo, hilo, psr,
+    InstructionDecoder(SD(coord, "aa", nullptr), IR, alu, ld, st, branch, sethi, setlo, hilo, psr,
                        immediate);
-    Or(SD(coord, "aa", 0), (alu, ld), writeRegister);
-    Link3(SD(coord, "aa", 0), (IR[13], IR[12], IR[11]), regSelect);
-    Mux(SD(coord, "ca-da", 0), ld, (LMDR, ALUo1), registerInput);
+    Or(SD(coord, "aa", nullptr), (alu, ld), writeRegister);
+    Link3(SD(coord, "aa", nullptr), (IR[13], IR[12], IR[11]), regSelect);
+    Mux(SD(coord, "ca-da", nullptr), ld, (LMDR, ALUo1), registerInput);
 }

@@ -50,11 +50,18 @@ void PrintTo(const AluCase& t, std::ostream* os) { *os << t.what; }
 
 class AluTable : public ::testing::TestWithParam<AluCase> {};
 
-TEST_P(AluTable, ResultAndFlags) {
+TEST_P(AluTable, ResultAndFlags)
+{
     const AluCase& t = GetParam();
     RunResult r = runCircuit("datapath_alu", 3000,
-                             {{0, t.a}, {1, t.aXxx}, {2, t.aHiz}, {3, t.b}, {4, t.bXxx},
-                              {5, t.bHiz}, {6, t.c}, {7, t.cXxx}});
+                             {{0, t.a},
+                              {1, t.aXxx},
+                              {2, t.aHiz},
+                              {3, t.b},
+                              {4, t.bXxx},
+                              {5, t.bHiz},
+                              {6, t.c},
+                              {7, t.cXxx}});
     ASSERT_EQ(r.status, 0) << r.err;
     auto probes = lastProbeValues(r.err);
     EXPECT_EQ(word(probes, "out", 16), t.out) << t.what;
@@ -74,7 +81,8 @@ void PrintTo(const Plus1Case& t, std::ostream* os) { *os << bits(t.in, 16); }
 
 class Plus1Table : public ::testing::TestWithParam<Plus1Case> {};
 
-TEST_P(Plus1Table, AddsOne) {
+TEST_P(Plus1Table, AddsOne)
+{
     const Plus1Case& t = GetParam();
     RunResult r = runCircuit("datapath_plus1", 3000, {{0, t.in}, {1, t.inXxx}});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -96,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Every combination of carry in, a and b (n = cin a b as three bits).
-TEST(DatapathSlices, AdderSubtracterAndAluSliceTruthTables) {
+TEST(DatapathSlices, AdderSubtracterAndAluSliceTruthTables)
+{
     RunResult r = runProgram({circuitPath("datapath_slices"), "-X", "-T", "500"}, 30);
     ASSERT_EQ(r.status, 0) << r.err;
     auto probes = lastProbeValues(r.err);

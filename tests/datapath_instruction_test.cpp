@@ -39,7 +39,8 @@ void PrintTo(const DecoderCase& t, std::ostream* os) { *os << t.what; }
 
 class DecoderTable : public ::testing::TestWithParam<DecoderCase> {};
 
-TEST_P(DecoderTable, Outputs) {
+TEST_P(DecoderTable, Outputs)
+{
     const DecoderCase& t = GetParam();
     RunResult r = runCircuit("datapath_decoder", 1000, {{0, t.word}, {1, t.xxx}});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -82,11 +83,12 @@ void PrintTo(const SelectorCase& t, std::ostream* os) { *os << t.what; }
 
 class SelectorTable : public ::testing::TestWithParam<SelectorCase> {};
 
-TEST_P(SelectorTable, Operands) {
+TEST_P(SelectorTable, Operands)
+{
     const SelectorCase& t = GetParam();
-    RunResult r = runCircuit(
-        "datapath_selectors", 1000,
-        {{0, PC1}, {1, A}, {2, D}, {3, B}, {4, IR1}, {5, t.controls}, {6, t.xxx}});
+    RunResult r =
+        runCircuit("datapath_selectors", 1000,
+                   {{0, PC1}, {1, A}, {2, D}, {3, B}, {4, IR1}, {5, t.controls}, {6, t.xxx}});
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     EXPECT_EQ(word(p, "out1", 16), t.out1) << t.what;
@@ -116,8 +118,7 @@ const IrCase irCases[] = {
     {"without reset XXX until the first load", 100, 0x1234, 0x1234, 0, 0, 0, 0, 0, 0, 2,
      std::string(16, 'X')},
     {"held at zero while reset is ONE", 1000, 0x1234, 0x1234, 0, 0, 0, 0, 0, 0, 1, bits(0, 16)},
-    {"stall held from the start: no load", 1000, 0x1234, 0x1234, 0, 1, 1, 1, 0, 0, 0,
-     bits(0, 16)},
+    {"stall held from the start: no load", 1000, 0x1234, 0x1234, 0, 1, 1, 1, 0, 0, 0, bits(0, 16)},
     // Stall rises at 589, while clock is ONE: the word is taken then, not after 614.
     {"a rising stall while clock is ONE loads", 630, 0x1111, 0x2222, 450, 0, 1, 1, 580, 580, 0,
      bits(0x2222, 16)},
@@ -135,7 +136,8 @@ void PrintTo(const IrCase& t, std::ostream* os) { *os << t.what; }
 
 class IrTable : public ::testing::TestWithParam<IrCase> {};
 
-TEST_P(IrTable, Word) {
+TEST_P(IrTable, Word)
+{
     const IrCase& t = GetParam();
     RunResult r = runCircuit("datapath_ir", t.stopTime,
                              {{0, t.inBefore},

@@ -17,7 +17,8 @@ struct MemoryRun {
     RunResult run;
     std::map<std::string, char> probes;
     std::string dataOut() const { return word(probes, "DataOut", 16); }
-    std::string enables() const {
+    std::string enables() const
+    {
         return {bit(probes, "enTriLink"), bit(probes, "enTriROM"), bit(probes, "enTriRAM")};
     }
 };
@@ -27,13 +28,15 @@ struct Inputs {
     unsigned dataIn = 0, dataXxx = 0, dataHiz = 0, addrXxx = 0;
 };
 
-Inputs at(unsigned addr) {
+Inputs at(unsigned addr)
+{
     Inputs in;
     in.addr = in.addrAfter = addr;
     return in;
 }
 
-MemoryRun run(const Inputs& in) {
+MemoryRun run(const Inputs& in)
+{
     MemoryRun m;
     m.run = runCircuit("datapath_memory", 1000,
                        {{0, in.mreq},
@@ -61,7 +64,8 @@ struct Reading {
     std::string dataOut, enables;
 };
 
-std::vector<Reading> readAll(const std::vector<Request>& requests) {
+std::vector<Reading> readAll(const std::vector<Request>& requests)
+{
     std::vector<Flag> flags;
     for (std::size_t i = 0; i < requests.size(); ++i)
         flags.push_back({static_cast<int>(i), requests[i].addr | (requests[i].mreq ? 1u << 16 : 0) |
@@ -72,24 +76,38 @@ std::vector<Reading> readAll(const std::vector<Request>& requests) {
     std::vector<Reading> readings;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const std::string n = std::to_string(i);
-        readings.push_back({word(p, "DataOut" + n, 16),
-                            {bit(p, "enTriLink" + n), bit(p, "enTriROM" + n),
-                             bit(p, "enTriRAM" + n)}});
+        readings.push_back(
+            {word(p, "DataOut" + n, 16),
+             {bit(p, "enTriLink" + n), bit(p, "enTriROM" + n), bit(p, "enTriRAM" + n)}});
     }
     return readings;
 }
 
-TEST(DatapathMemory, ReadsTheStoredProgram) {
+TEST(DatapathMemory, ReadsTheStoredProgram)
+{
     // Word address, word: the seven instructions, a branch and the no-ops.
     const struct {
         unsigned addr, word;
-    } program[] = {{0, 0x0A41},  {1, 0x1204},  {2, 0x1A18},  {3, 0x2202},  {4, 0x2A08},
-                   {5, 0x3A03},  {6, 0x0000},  {10, 0x0000}, {11, 0x0813}, {12, 0x0000},
-                   {31, 0x0000}, {32, 0xFFFE}, {33, 0x0000}, {63, 0x0000},
+    } program[] = {{0, 0x0A41},
+                   {1, 0x1204},
+                   {2, 0x1A18},
+                   {3, 0x2202},
+                   {4, 0x2A08},
+                   {5, 0x3A03},
+                   {6, 0x0000},
+                   {10, 0x0000},
+                   {11, 0x0813},
+                   {12, 0x0000},
+                   {31, 0x0000},
+                   {32, 0xFFFE},
+                   {33, 0x0000},
+                   {63, 0x0000},
                    // Only address bits 6 to 0 count.
-                   {128, 0x0A41}, {0xFFA0, 0xFFFE}};
+                   {128, 0x0A41},
+                   {0xFFA0, 0xFFFE}};
     std::vector<Request> requests;
-    for (const auto& w : program) requests.push_back({w.addr});
+    for (const auto& w : program)
+        requests.push_back({w.addr});
     std::vector<Reading> got = readAll(requests);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         EXPECT_EQ(got[i].dataOut, bits(program[i].word, 16)) << "address " << program[i].addr;
@@ -97,7 +115,8 @@ TEST(DatapathMemory, ReadsTheStoredProgram) {
     }
 }
 
-TEST(DatapathMemory, UnwrittenRamReadsHizOnTheBus) {
+TEST(DatapathMemory, UnwrittenRamReadsHizOnTheBus)
+{
     const std::vector<Request> requests = {{64}, {100}, {127}, {192}, {139 + 64}};
     std::vector<Reading> got = readAll(requests);
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -106,7 +125,8 @@ TEST(DatapathMemory, UnwrittenRamReadsHizOnTheBus) {
     }
 }
 
-TEST(DatapathMemory, ExactlyOneDriverGroupIsEnabled) {
+TEST(DatapathMemory, ExactlyOneDriverGroupIsEnabled)
+{
     std::vector<Request> requests;
     for (unsigned n = 0; n < 8; ++n)
         requests.push_back({n & 1 ? 64u : 0u, (n & 4) != 0, (n & 2) != 0});
@@ -119,7 +139,8 @@ TEST(DatapathMemory, ExactlyOneDriverGroupIsEnabled) {
     }
 }
 
-TEST(DatapathMemory, IndeterminateAddressGivesHiz) {
+TEST(DatapathMemory, IndeterminateAddressGivesHiz)
+{
     Inputs in = at(11);
     in.addrXxx = 0x0001;
     MemoryRun m = run(in);
@@ -128,7 +149,8 @@ TEST(DatapathMemory, IndeterminateAddressGivesHiz) {
 }
 
 // Read falls at 309 (a write: RW rises) and rises again at 609.
-Inputs writeAt(unsigned addr, unsigned readBackAddr, unsigned data) {
+Inputs writeAt(unsigned addr, unsigned readBackAddr, unsigned data)
+{
     Inputs in;
     in.read = dipAt300;
     in.addr = addr;
@@ -137,7 +159,8 @@ Inputs writeAt(unsigned addr, unsigned readBackAddr, unsigned data) {
     return in;
 }
 
-TEST(DatapathMemory, RamWriteThenReadBack) {
+TEST(DatapathMemory, RamWriteThenReadBack)
+{
     MemoryRun m = run(writeAt(70, 70, 0x1234));
     ASSERT_EQ(m.run.status, 0) << m.run.err;
     EXPECT_EQ(m.dataOut(), bits(0x1234, 16));
@@ -145,7 +168,8 @@ TEST(DatapathMemory, RamWriteThenReadBack) {
     EXPECT_EQ(m.run.out.find("Another Tsb"), std::string::npos) << m.run.out;
 }
 
-TEST(DatapathMemory, StoredXxxBitsReadAsHiz) {
+TEST(DatapathMemory, StoredXxxBitsReadAsHiz)
+{
     Inputs in = writeAt(70, 70, 0x1234);
     in.dataXxx = 0x000F;
     MemoryRun m = run(in);
@@ -153,13 +177,15 @@ TEST(DatapathMemory, StoredXxxBitsReadAsHiz) {
     EXPECT_EQ(m.dataOut(), "000100100011ZZZZ");
 }
 
-TEST(DatapathMemory, RamWordSixIsNotRomWordSix) {
+TEST(DatapathMemory, RamWordSixIsNotRomWordSix)
+{
     MemoryRun m = run(writeAt(70, 6, 0x1234));
     ASSERT_EQ(m.run.status, 0) << m.run.err;
     EXPECT_EQ(m.dataOut(), bits(0x0000, 16));
 }
 
-TEST(DatapathMemory, WriteToTheRomHalfStoresNothing) {
+TEST(DatapathMemory, WriteToTheRomHalfStoresNothing)
+{
     MemoryRun rom = run(writeAt(6, 6, 0x1234));
     ASSERT_EQ(rom.run.status, 0) << rom.run.err;
     EXPECT_EQ(rom.dataOut(), bits(0x0000, 16));
@@ -168,15 +194,15 @@ TEST(DatapathMemory, WriteToTheRomHalfStoresNothing) {
     EXPECT_EQ(ram.dataOut(), hiz16);
 }
 
-TEST(DatapathMemory, WriteWithIndeterminateAddressIsReportedByBothRams) {
+TEST(DatapathMemory, WriteWithIndeterminateAddressIsReportedByBothRams)
+{
     Inputs in = writeAt(70, 70, 0x1234);
     in.addrXxx = 0x0001;
     MemoryRun m = run(in);
     ASSERT_EQ(m.run.status, 0) << m.run.err;
     // The memory's box is component 0, its ROM 1, the RAMs 2 and 3.
-    const std::string report =
-        "     Attempt to write with indeterminate write-port address.\n"
-        "     The component is probably enabled when it shouldn't be.\n";
+    const std::string report = "     Attempt to write with indeterminate write-port address.\n"
+                               "     The component is probably enabled when it shouldn't be.\n";
     EXPECT_NE(m.run.err.find("ERROR-- Ram at ma.ad-ed componentNumber = 2\n" + report),
               std::string::npos)
         << m.run.err;
@@ -186,7 +212,8 @@ TEST(DatapathMemory, WriteWithIndeterminateAddressIsReportedByBothRams) {
     EXPECT_EQ(m.dataOut(), hiz16);
 }
 
-TEST(DatapathMemory, BusCarriesDataInWhileNotReading) {
+TEST(DatapathMemory, BusCarriesDataInWhileNotReading)
+{
     Inputs in = at(0);
     in.mreq = never;
     in.dataIn = 0x00F0;

@@ -9,7 +9,8 @@ using namespace datapath_test;
 namespace {
 
 // Each output bit follows its input bit, HIZ and XXX included.
-TEST(DatapathLinks, PassEveryValue) {
+TEST(DatapathLinks, PassEveryValue)
+{
     RunResult r = runCircuit("datapath_links", 500, {{0, 0xA5C2}, {1, 0x0F01}, {2, 0x3004}});
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
@@ -25,9 +26,9 @@ struct RegistersCase {
     unsigned data, dataXxx, dataHiz, select;
     LoadMode load;
     ResetMode reset;
-    int written;            // the register that takes data, or 0 for none
-    std::string value;      // what it then holds
-    std::string others;     // what registers 1 to 7 hold otherwise
+    int written;         // the register that takes data, or 0 for none
+    std::string value;   // what it then holds
+    std::string others;  // what registers 1 to 7 hold otherwise
 };
 
 const std::string zero16 = bits(0, 16);
@@ -39,29 +40,25 @@ const RegistersCase registersCases[] = {
     {"write register 1", 0xFFFF, 0, 0, 1, loadOne, resetPulse, 1, bits(0xFFFF, 16), zero16},
     {"select 0 writes nothing", 0xFFFF, 0, 0, 0, loadOne, resetPulse, 0, "", zero16},
     {"load ZERO writes nothing", 0xFFFF, 0, 0, 5, loadZero, resetPulse, 0, "", zero16},
-    {"reset ONE holds every register at zero", 0xFFFF, 0, 0, 2, loadOne, resetHeld, 0, "",
-     zero16},
-    {"without reset the others stay XXX", 0x5A5A, 0, 0, 4, loadOne, resetNever, 4,
-     bits(0x5A5A, 16), xxx16},
+    {"reset ONE holds every register at zero", 0xFFFF, 0, 0, 2, loadOne, resetHeld, 0, "", zero16},
+    {"without reset the others stay XXX", 0x5A5A, 0, 0, 4, loadOne, resetNever, 4, bits(0x5A5A, 16),
+     xxx16},
     {"load rising while clock is ONE writes then", 0x0F0F, 0, 0, 6, loadLate, resetPulse, 6,
      bits(0x0F0F, 16), zero16},
-    {"XXX and HIZ data bits are stored as they are", 0x00FF, 0x0F00, 0xF000, 2, loadOne,
-     resetPulse, 2, "ZZZZXXXX11111111", zero16},
+    {"XXX and HIZ data bits are stored as they are", 0x00FF, 0x0F00, 0xF000, 2, loadOne, resetPulse,
+     2, "ZZZZXXXX11111111", zero16},
 };
 
 void PrintTo(const RegistersCase& t, std::ostream* os) { *os << t.what; }
 
 class RegistersTable : public ::testing::TestWithParam<RegistersCase> {};
 
-TEST_P(RegistersTable, Contents) {
+TEST_P(RegistersTable, Contents)
+{
     const RegistersCase& t = GetParam();
-    RunResult r = runCircuit("datapath_registers", 1000,
-                             {{0, t.data},
-                              {1, t.dataXxx},
-                              {2, t.dataHiz},
-                              {3, t.select},
-                              {4, t.load},
-                              {5, t.reset}});
+    RunResult r = runCircuit(
+        "datapath_registers", 1000,
+        {{0, t.data}, {1, t.dataXxx}, {2, t.dataHiz}, {3, t.select}, {4, t.load}, {5, t.reset}});
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     EXPECT_EQ(word(p, "Reg0", 16), zero16) << t.what;

@@ -131,19 +131,18 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DisplayDraw, TwoInputsOneOutputInASquareTile)
 {
     phaseTwo = netlistOf({{0, 0, 1000, 1000, {3, 4}, {}, {5}}});
     phaseFive->drawSchematic();
     // Data input 1 at the top, data input 0 at the bottom.
-    EXPECT_EQ(tabsOf(phaseFive->inTab),
-              (std::vector<TabRow>{{0, 3, 125, 625}, {0, 4, 125, 375}}));
+    EXPECT_EQ(tabsOf(phaseFive->inTab), (std::vector<TabRow>{{0, 3, 125, 625}, {0, 4, 125, 375}}));
     EXPECT_EQ(tabsOf(phaseFive->outTab), (std::vector<TabRow>{{0, 5, 875, 500}}));
     EXPECT_EQ(probesOf(phaseFive->superProbeList),
-              (std::vector<ProbeRow>{{5, 850, 450, 50, 100}, {3, 100, 600, 50, 50},
-                                     {4, 100, 350, 50, 50}}));
+              (std::vector<ProbeRow>{
+                  {5, 850, 450, 50, 100}, {3, 100, 600, 50, 50}, {4, 100, 350, 50, 50}}));
 }
 
 TEST_F(DisplayDraw, ThreeInputsTwoOutputsInAWideTile)
@@ -194,7 +193,7 @@ TEST_F(DisplayDraw, DisplayLevelRule)
     phaseTwo = netlistOf({box, content, gate, tsb, hidden});
     struct Case {
         int level;
-        std::vector<int> drawn;     // by their output wire, newest first
+        std::vector<int> drawn;  // by their output wire, newest first
         std::vector<int> paints;
     } const cases[] = {
         {1, {3, 1}, {0, 2, 4}},

@@ -73,7 +73,7 @@ protected:
     Windex& win() { return *phaseFive->windexPointer; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(DisplayKeyCodes, KeysymsAndTextGiveCodes)
 {
@@ -83,13 +83,13 @@ TEST(DisplayKeyCodes, KeysymsAndTextGiveCodes)
         int length;
         int code, keyChar;
     } const cases[] = {
-        {XK_F1, "", 0, 2, 1},         {XK_F10, "", 0, 2, 10},     {XK_F35, "", 0, 2, 35},
-        {XK_Home, "", 0, 3, -1},      {XK_Left, "", 0, 3, 0},     {XK_Up, "", 0, 3, 1},
-        {XK_Right, "", 0, 3, 2},      {XK_Down, "", 0, 3, 3},     {XK_Prior, "", 0, 3, 4},
-        {XK_Next, "", 0, 3, 5},       {XK_End, "", 0, 3, 6},      {XK_Begin, "", 0, 3, 7},
-        {0xFF5F, "", 0, 3, 14},       {XK_a, "a", 1, 1, 'a'},     {XK_a, "\x01", 1, 1, 1},
-        {XK_Return, "\r", 1, 1, 13},  {XK_Tab, "\t", 1, 1, 9},    {XK_eacute, "\xe9", 1, 1, -23},
-        {XK_Shift_L, "", 0, 0, 0},    {XK_a, "ab", 2, 0, 0},      {0xFF60, "", 0, 0, 0},
+        {XK_F1, "", 0, 2, 1},        {XK_F10, "", 0, 2, 10},  {XK_F35, "", 0, 2, 35},
+        {XK_Home, "", 0, 3, -1},     {XK_Left, "", 0, 3, 0},  {XK_Up, "", 0, 3, 1},
+        {XK_Right, "", 0, 3, 2},     {XK_Down, "", 0, 3, 3},  {XK_Prior, "", 0, 3, 4},
+        {XK_Next, "", 0, 3, 5},      {XK_End, "", 0, 3, 6},   {XK_Begin, "", 0, 3, 7},
+        {0xFF5F, "", 0, 3, 14},      {XK_a, "a", 1, 1, 'a'},  {XK_a, "\x01", 1, 1, 1},
+        {XK_Return, "\r", 1, 1, 13}, {XK_Tab, "\t", 1, 1, 9}, {XK_eacute, "\xe9", 1, 1, -23},
+        {XK_Shift_L, "", 0, 0, 0},   {XK_a, "ab", 2, 0, 0},   {0xFF60, "", 0, 0, 0},
         {0xFFE1, "", 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -141,15 +141,15 @@ TEST_F(DisplayKeys, CharactersGoToTheFirstBoundSwitch)
 TEST_F(DisplayKeys, ControlCharacters)
 {
     PhaseFive& p5 = *phaseFive;
-    EXPECT_EQ(stderrOf(evCharacter, 13), "");   // Control-m, Return
+    EXPECT_EQ(stderrOf(evCharacter, 13), "");  // Control-m, Return
     EXPECT_EQ(p5.currentGraphicDisplayLevel, 2);
-    stderrOf(evCharacter, 26);                   // Control-z
+    stderrOf(evCharacter, 26);  // Control-z
     EXPECT_EQ(p5.currentGraphicDisplayLevel, 3);
-    stderrOf(evCharacter, 14);                   // Control-n
+    stderrOf(evCharacter, 14);  // Control-n
     EXPECT_EQ(p5.currentGraphicDisplayLevel, 2);
-    stderrOf(evCharacter, 1);                    // Control-a
+    stderrOf(evCharacter, 1);  // Control-a
     EXPECT_EQ(p5.currentGraphicDisplayLevel, 1);
-    EXPECT_EQ(stderrOf(evCharacter, 12), "");   // Control-l repaints only
+    EXPECT_EQ(stderrOf(evCharacter, 12), "");  // Control-l repaints only
     for (int c : {9, 8, 27, 0, 31, -23})
         EXPECT_EQ(stderrOf(evCharacter, c),
                   "Keyboard input:  Control character (int=" + std::to_string(c) + ") unmapped.\n");
@@ -315,11 +315,26 @@ State now()
 {
     const PhaseFive& p5 = *phaseFive;
     const Windex& w = *p5.windexPointer;
-    return State{p5.interconnectFlag, p5.labelGateFlag, p5.drawComponentLeadsFlag,
-                 p5.labelLinesFlag,   displayTimeFlag,  connectMuxOnlyFlag,
-                 p5.superProbeSelect, p5.newWindowingMode,
-                 p5.currentGraphicDisplayLevel, reStart, done, stallLevel, haltFlag,
-                 repaints, panState, viewXlast, viewYlast, w.viewXs, w.viewYe, w.subWinXs,
+    return State{p5.interconnectFlag,
+                 p5.labelGateFlag,
+                 p5.drawComponentLeadsFlag,
+                 p5.labelLinesFlag,
+                 displayTimeFlag,
+                 connectMuxOnlyFlag,
+                 p5.superProbeSelect,
+                 p5.newWindowingMode,
+                 p5.currentGraphicDisplayLevel,
+                 reStart,
+                 done,
+                 stallLevel,
+                 haltFlag,
+                 repaints,
+                 panState,
+                 viewXlast,
+                 viewYlast,
+                 w.viewXs,
+                 w.viewYe,
+                 w.subWinXs,
                  w.subWinYe};
 }
 
@@ -336,15 +351,15 @@ struct Effect {
 // that every action changes its field: up gives 4, deepest 5, top 1,
 // down 2; the redraw (31) only repaints.
 const Effect functionEffects[] = {
-    {1, &State::restart, 1, false},       {2, &State::interconnect, 0, true},
-    {3, &State::labels, 0, true},         {4, &State::leads, 0, true},
-    {5, &State::lineNames, 1, true},      {6, &State::timeLine, 1, false},
-    {7, &State::muxOnly, 1, false},       {8, &State::superProbes, 1, true},
-    {9, &State::windowing, 0, true},      {10, &State::exit, 1, false},
-    {20, &State::level, 4, true},         {35, &State::level, 4, true},
-    {21, &State::level, 5, true},         {33, &State::level, 5, true},
-    {24, &State::level, 1, true},         {27, &State::level, 1, true},
-    {29, &State::level, 2, true},         {37, &State::level, 2, true},
+    {1, &State::restart, 1, false},  {2, &State::interconnect, 0, true},
+    {3, &State::labels, 0, true},    {4, &State::leads, 0, true},
+    {5, &State::lineNames, 1, true}, {6, &State::timeLine, 1, false},
+    {7, &State::muxOnly, 1, false},  {8, &State::superProbes, 1, true},
+    {9, &State::windowing, 0, true}, {10, &State::exit, 1, false},
+    {20, &State::level, 4, true},    {35, &State::level, 4, true},
+    {21, &State::level, 5, true},    {33, &State::level, 5, true},
+    {24, &State::level, 1, true},    {27, &State::level, 1, true},
+    {29, &State::level, 2, true},    {37, &State::level, 2, true},
     {31, &State::level, 3, true},
 };
 
@@ -429,7 +444,7 @@ void expectEveryCode(const Effect (&effects)[N], void (*operate)(int), int event
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DisplayKeys, EveryFunctionCode)
 {

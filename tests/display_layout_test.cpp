@@ -81,12 +81,9 @@ Tile slice(const Tile& cell, int rank, int total)
 }
 
 // A two-letter field: row and column letters counted from a.
-std::string field(int row, int column)
-{
-    return {char('a' + row), char('a' + column)};
-}
+std::string field(int row, int column) { return {char('a' + row), char('a' + column)}; }
 
-} // namespace
+}  // namespace
 
 TEST(DisplayLayout, GridsSpanTheLettersTheyUse)
 {
@@ -227,7 +224,7 @@ TEST(DisplayLayout, MalformedDesignationsAreReportedAndGetADefinedTile)
     struct Case {
         std::string designation;
         std::string err;
-        Tile tile;   // in a plan with bb as the other designation
+        Tile tile;  // in a plan with bb as the other designation
     } const cases[] = {
         {"", "Screen_cell string has zero length.\n", plane},
         {"abc", "Malformed field in schematic cell designation: abc\n", plane},
@@ -235,9 +232,11 @@ TEST(DisplayLayout, MalformedDesignationsAreReportedAndGetADefinedTile)
         {"bb-aa", "Malformed field in schematic cell designation: bb-aa\n", plane},
         {"ab-ba", "Malformed field in schematic cell designation: ab-ba\n", plane},
         // The fields before the malformed one still place the component.
-        {"aa.abcdefg", "Malformed field in schematic cell designation: aa.abcdefg\n",
+        {"aa.abcdefg",
+         "Malformed field in schematic cell designation: aa.abcdefg\n",
          {0, 0, half, half}},
-        {"aa.zz-yy.cc", "Malformed field in schematic cell designation: aa.zz-yy.cc\n",
+        {"aa.zz-yy.cc",
+         "Malformed field in schematic cell designation: aa.zz-yy.cc\n",
          {0, 0, half, half}},
         // Empty fields are left out.
         {"aa..cc", "Length zero field in schematic cell designation: aa..cc\n", {0, 0, half, half}},

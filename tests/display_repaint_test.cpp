@@ -41,7 +41,7 @@ TEST_P(HeadlessRepaint, EachRepaintWritesTheProbeLineOnce)
 // First drawing and first cycle: 2. Code 31 ("O") redraws, 3 toggles the
 // labels and repaints, 6 toggles the time line without repainting.
 INSTANTIATE_TEST_SUITE_P(Keys, HeadlessRepaint,
-                         testing::Values(Case{"", 2}, Case{"O", 3}, Case{"3", 3},
-                                         Case{"33", 4}, Case{"6", 2}));
+                         testing::Values(Case{"", 2}, Case{"O", 3}, Case{"3", 3}, Case{"33", 4},
+                                         Case{"6", 2}));
 
 }  // namespace

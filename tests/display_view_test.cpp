@@ -28,7 +28,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DisplayView, WholePlaneMapsOntoTheWindow)
 {
@@ -145,11 +145,11 @@ TEST_F(DisplayView, DraggingMovesTheEdgesOfTheHandle)
         int code;
         bool left, top, right, bottom;
     } const cases[] = {
-        {0, false, false, false, false}, {1, true, true, true, true},
-        {2, true, true, false, false},   {3, false, true, false, false},
-        {4, false, true, true, false},   {5, true, false, false, false},
-        {6, false, false, true, false},  {7, true, false, false, true},
-        {8, false, false, false, true},  {9, false, false, true, true},
+        {0, false, false, false, false},  {1, true, true, true, true},
+        {2, true, true, false, false},    {3, false, true, false, false},
+        {4, false, true, true, false},    {5, true, false, false, false},
+        {6, false, false, true, false},   {7, true, false, false, true},
+        {8, false, false, false, true},   {9, false, false, true, true},
         {10, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -238,7 +238,7 @@ TEST(KernelCommandLine, MissingFurtherWordsIgnoreTheOption)
 {
     struct Case {
         std::string option;
-        int given;   // values present after the option letter
+        int given;  // values present after the option letter
         int needed;
     } cases[] = {
         {"-C", 2, 3}, {"-c", 1, 3}, {"-S", 2, 3}, {"-p", 1, 2}, {"-u", 1, 2}, {"-z", 3, 4},

@@ -122,8 +122,8 @@ TEST(KernelOptions, ScannerErrorsAndStops)
     EXPECT_EQ(useXDisplay, 0);
     EXPECT_EQ(parse({"-T"}), "korvat: option requires an argument -- T\n");
     EXPECT_EQ(stopTime, 0u);
-    const std::vector<std::string> stops[] = {{"-", "-X"}, {"--", "-X"}, {"--x", "-X"},
-                                              {"file", "-X"}};
+    const std::vector<std::string> stops[] = {
+        {"-", "-X"}, {"--", "-X"}, {"--x", "-X"}, {"file", "-X"}};
     for (const auto& words : stops) {
         EXPECT_EQ(parse(words), "");
         EXPECT_EQ(useXDisplay, 1) << words[0];

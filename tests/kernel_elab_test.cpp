@@ -15,9 +15,9 @@ void anEvaluator(int) {}
 const int anIcon[] = {0};
 
 struct Built {
-    int v;         // wire read by component 0 through pins 0 and 2, and by 1 twice
-    int swOut;     // output of the self-activating component 2
-    int gateOut;   // output of the plain component 3
+    int v;        // wire read by component 0 through pins 0 and 2, and by 1 twice
+    int swOut;    // output of the self-activating component 2
+    int gateOut;  // output of the plain component 3
     int unread;
     std::string stderrText;
 };
@@ -46,8 +46,8 @@ const Built& build()
     addStandardComponent(anEvaluator, anIcon, "c1", top, v, v, none);
     phaseOne->switchList.add(sw.serialNumber[0], static_cast<char>(0xE9));
     const unsigned char bytes[2] = {9, 8};
-    addStandardComponent(nullptr, noSecondary, anIcon, nullptr, nullptr, nullptr, 0, 1, "c2",
-                         top, none, none, (sw, v), 0, nullptr, 2, bytes, 2, 0, 1);
+    addStandardComponent(nullptr, noSecondary, anIcon, nullptr, nullptr, nullptr, 0, 1, "c2", top,
+                         none, none, (sw, v), 0, nullptr, 2, bytes, 2, 0, 1);
     phaseOne->switchList.add(g.serialNumber[0], 'q');
     addStandardComponent(anEvaluator, anIcon, "c3", top, Zero, none, g);
     SD inner(SD(top, "bb", nullptr), "cc", nullptr);
@@ -79,12 +79,15 @@ TEST(KernelElaboration, CountsAndWarnings)
     const Built& b = build();
     // v and x are read but driven by nothing except c2, which drives v too.
     const int x = b.v + 1;
-    EXPECT_EQ(b.stderrText,
-              "There are 6 components.\n"
-              "There are " + std::to_string(phaseTwo->numberOfSignals) + " signals.\n"
-              "Warning -- signal[" + std::to_string(x) + "] x[0] has no driver, cmp = 0 c0 at aa"
-              " has unconnected DATA input, position = 1\n"
-              "There are 1 inputUnconnectedWarnings\n");
+    EXPECT_EQ(b.stderrText, "There are 6 components.\n"
+                            "There are " +
+                                std::to_string(phaseTwo->numberOfSignals) +
+                                " signals.\n"
+                                "Warning -- signal[" +
+                                std::to_string(x) +
+                                "] x[0] has no driver, cmp = 0 c0 at aa"
+                                " has unconnected DATA input, position = 1\n"
+                                "There are 1 inputUnconnectedWarnings\n");
 }
 
 TEST(KernelElaboration, FrozenArrays)

@@ -8,7 +8,7 @@ namespace {
 
 struct Added {
     uint64_t time;
-    char name;   // carried in the wire number
+    char name;  // carried in the wire number
 };
 
 std::string releaseOrder(const std::vector<Added>& added)

@@ -60,8 +60,8 @@ TEST(KernelRun, ZeroAndOneComeFirstWhateverTheInitialisationOrder)
     RunResult r = runCircuit("kernel_globals", {"-X", "-E"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(splitLines(r.err), (Lines{"Zero 0 One 1 early 2 3", "There are 0 components.",
-                                        "There are 4 signals."}));
+    EXPECT_EQ(splitLines(r.err),
+              (Lines{"Zero 0 One 1 early 2 3", "There are 0 components.", "There are 4 signals."}));
 }
 
 TEST(KernelRun, FatalDiagnosticsEndTheBuildBeforeTheWarnings)
@@ -78,9 +78,9 @@ TEST(KernelRun, StopTimeEndsAtTheFirstCycleBeyondIt)
     RunResult r = runCircuit("kernel_osc", {"-X", "-T", "100"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    Lines expected = concat({"There are 1 components.", "There are 3 signals.",
-                             "paint t=0 v=UNINITIALIZED", "key t=0"},
-                            oscillatorPaints(100));
+    Lines expected = concat(
+        {"There are 1 components.", "There are 3 signals.", "paint t=0 v=UNINITIALIZED", "key t=0"},
+        oscillatorPaints(100));
     EXPECT_EQ(splitLines(r.err), expected);
 }
 
@@ -120,9 +120,9 @@ TEST(KernelRun, SettledHeadlessRunEndsByItself)
     EXPECT_EQ(r.status, 0);
     // b: XXX at 7 from the inverter's first look at an UNINITIALIZED a,
     // ONE at 20 once a is ZERO (at 10).
-    Lines expected = {"There are 3 components.", "There are 4 signals.",
+    Lines expected = {"There are 3 components.",   "There are 4 signals.",
                       "watch t=0 v=UNINITIALIZED", "watch t=0 v=UNINITIALIZED",
-                      "watch t=7 v=XXX", "watch t=20 v=ONE"};
+                      "watch t=7 v=XXX",           "watch t=20 v=ONE"};
     EXPECT_EQ(splitLines(r.err), expected);
 }
 

@@ -26,9 +26,9 @@ std::vector<int> wires(const Signal& s)
 // One case of the bad-input circuit, run headless.
 RunResult runBadInput(const std::string& name)
 {
-    return runProgram({"/usr/bin/env", "KERNEL_CASE=" + name, circuitPath("kernel_badinput"),
-                       "-X", "-T", "10"},
-                      20);
+    return runProgram(
+        {"/usr/bin/env", "KERNEL_CASE=" + name, circuitPath("kernel_badinput"), "-X", "-T", "10"},
+        20);
 }
 
 struct BadInputCase {
@@ -80,7 +80,7 @@ TEST(KernelSignal, OrdinaryBundleTakesConsecutiveWires)
     const char* name = "PC";
     Signal pc(16, name);
     EXPECT_EQ(pc.length, 16);
-    EXPECT_EQ(pc.nameTag, name);   // the caller's text itself
+    EXPECT_EQ(pc.nameTag, name);  // the caller's text itself
     EXPECT_EQ(pc.constSignal, 0);
     EXPECT_EQ(wires(pc), run(first, first + 15));
     EXPECT_EQ(phaseOne->signalList.numberOfSignals, first + 16);
@@ -268,21 +268,28 @@ TEST(KernelSignal, NullNameIsTheEmptyName)
 TEST(KernelSignal, LengthBeyondAnIntEndsTheProgram)
 {
     const BadInputCase cases[] = {
-        {"wide", 1, "Signal :: constructor length out of range--\n"
-                    "  -- Signal = w length = 2147483648\n"},
-        {"wideUnnamed", 1, "Signal :: constructor length out of range--\n"
-                           "  -- Signal =  length = 2147483648\n"},
-        {"wideConstant", 1, "Signal :: constructor length out of range--\n"
-                            "  -- Signal = k length = 4294967295\n"},
-        {"wideInitialised", 1, "Signal :: constructor length out of range--\n"
-                               "  -- Signal = Annon length = 2147483648\n"},
+        {"wide", 1,
+         "Signal :: constructor length out of range--\n"
+         "  -- Signal = w length = 2147483648\n"},
+        {"wideUnnamed", 1,
+         "Signal :: constructor length out of range--\n"
+         "  -- Signal =  length = 2147483648\n"},
+        {"wideConstant", 1,
+         "Signal :: constructor length out of range--\n"
+         "  -- Signal = k length = 4294967295\n"},
+        {"wideInitialised", 1,
+         "Signal :: constructor length out of range--\n"
+         "  -- Signal = Annon length = 2147483648\n"},
         // 70000 * 70000 = 4900000000 bits.
-        {"wideReplication", 1, "Signal :: operator* length out of range--\n"
-                               "  -- Signal = One length = 4900000000\n"},
-        {"wideJoin", 1, "Signal :: operator, length out of range--\n"
-                        "  -- Signal = big,One length = 2147483648\n"},
-        {"wideRun", 1, "Signal :: operator- length out of range--\n"
-                       "  -- Signal = a length = 2147483648\n"},
+        {"wideReplication", 1,
+         "Signal :: operator* length out of range--\n"
+         "  -- Signal = One length = 4900000000\n"},
+        {"wideJoin", 1,
+         "Signal :: operator, length out of range--\n"
+         "  -- Signal = big,One length = 2147483648\n"},
+        {"wideRun", 1,
+         "Signal :: operator- length out of range--\n"
+         "  -- Signal = a length = 2147483648\n"},
     };
     for (const BadInputCase& c : cases)
         expectBadInput(c);
@@ -395,8 +402,8 @@ TEST(KernelRegistration, FullFormCopiesEverything)
     {
         SD sd(SD("ab", nullptr), "cd", nullptr);
         addStandardComponent(someEvaluator, SecondaryEvaluatePointer{nullptr}, someIcon,
-                             somePainter, someKey, nullptr, 1, 1, "Default", sd, in, ctl, out,
-                             2, params, 3, bytes, 4, 5, 6);
+                             somePainter, someKey, nullptr, 1, 1, "Default", sd, in, ctl, out, 2,
+                             params, 3, bytes, 4, 5, 6);
     }
     delete[] params;
     delete[] bytes;

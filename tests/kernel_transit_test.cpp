@@ -30,9 +30,9 @@ void elaborate()
     Signal none(0, "UnNamed");
     const char* cells[6] = {"c0", "c1", "c2", "c3", "c4", "c5"};
     for (int c = 0; c < 6; ++c)
-        addStandardComponent(nullptr, SecondaryEvaluatePointer{nullptr}, nullptr, nullptr,
-                             nullptr, nullptr, 0, 0, "t", SD(cells[c], nullptr), (k, w[c]),
-                             none, none, 0, nullptr, 0, nullptr, 3, 0, 0);
+        addStandardComponent(nullptr, SecondaryEvaluatePointer{nullptr}, nullptr, nullptr, nullptr,
+                             nullptr, 0, 0, "t", SD(cells[c], nullptr), (k, w[c]), none, none, 0,
+                             nullptr, 0, nullptr, 3, 0, 0);
     testing::internal::CaptureStderr();
     phaseTwo = new PhaseTwo;
     phaseTwo->listsToArrays();
@@ -85,16 +85,31 @@ TEST_F(KernelTransit, TransitionTable)
         SignalValue last, requested;
         std::vector<std::pair<uint64_t, SignalValue>> queued;
     } cases[] = {
-        {Z, Z, {}}, {Z, U, {{110, H}}}, {Z, X, {{107, X}}}, {Z, H, {{110, H}}},
+        {Z, Z, {}},
+        {Z, U, {{110, H}}},
+        {Z, X, {{107, X}}},
+        {Z, H, {{110, H}}},
         {Z, O, {{107, X}, {110, O}}},
-        {U, Z, {{107, X}, {110, Z}}}, {U, U, {}}, {U, X, {{107, X}}}, {U, H, {{110, H}}},
+        {U, Z, {{107, X}, {110, Z}}},
+        {U, U, {}},
+        {U, X, {{107, X}}},
+        {U, H, {{110, H}}},
         {U, O, {{107, X}, {110, O}}},
-        {X, Z, {{110, Z}}}, {X, U, {{110, H}}}, {X, X, {}}, {X, H, {{110, H}}},
+        {X, Z, {{110, Z}}},
+        {X, U, {{110, H}}},
+        {X, X, {}},
+        {X, H, {{110, H}}},
         {X, O, {{110, O}}},
-        {H, Z, {{107, X}, {110, Z}}}, {H, U, {{107, X}}}, {H, X, {{107, X}}}, {H, H, {}},
+        {H, Z, {{107, X}, {110, Z}}},
+        {H, U, {{107, X}}},
+        {H, X, {{107, X}}},
+        {H, H, {}},
         {H, O, {{107, X}, {110, O}}},
-        {O, Z, {{107, X}, {110, Z}}}, {O, U, {{110, U}}}, {O, X, {{110, X}}},
-        {O, H, {{110, H}}}, {O, O, {}},
+        {O, Z, {{107, X}, {110, Z}}},
+        {O, U, {{110, U}}},
+        {O, X, {{110, X}}},
+        {O, H, {{110, H}}},
+        {O, O, {}},
     };
     const int w = wire(0);
     for (const Case& c : cases) {
@@ -207,11 +222,11 @@ TEST_F(KernelTransit, TriStateOwnership)
     const int bus = wire(9);
     lastScheduled(bus, HIZ, 0, 0);
     testing::internal::CaptureStdout();
-    phaseFour->tsbSignalTransition(3, bus, ZERO, 7, 10);    // 3 claims the bus
-    phaseFour->tsbSignalTransition(5, bus, ONE, 7, 10);     // reported, dropped
-    phaseFour->tsbSignalTransition(5, bus, HIZ, 7, 10);     // dropped silently
-    phaseFour->tsbSignalTransition(5, bus, XXX, 7, 10);     // dropped silently
-    phaseFour->tsbSignalTransition(5, bus, ZERO, 7, 10);    // reported, dropped
+    phaseFour->tsbSignalTransition(3, bus, ZERO, 7, 10);  // 3 claims the bus
+    phaseFour->tsbSignalTransition(5, bus, ONE, 7, 10);   // reported, dropped
+    phaseFour->tsbSignalTransition(5, bus, HIZ, 7, 10);   // dropped silently
+    phaseFour->tsbSignalTransition(5, bus, XXX, 7, 10);   // dropped silently
+    phaseFour->tsbSignalTransition(5, bus, ZERO, 7, 10);  // reported, dropped
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Another Tsb at c5 is trying to drive it to ONE, this is not allowed\n"
               "Another Tsb at c5 is trying to drive it to ZERO, this is not allowed\n");
@@ -219,9 +234,9 @@ TEST_F(KernelTransit, TriStateOwnership)
     EXPECT_EQ(drain(), expected);
 
     phaseFour->time = 50;
-    phaseFour->tsbSignalTransition(3, bus, HIZ, 7, 10);     // the owner lets go
+    phaseFour->tsbSignalTransition(3, bus, HIZ, 7, 10);  // the owner lets go
     EXPECT_EQ(phaseThree->scheduledSignals[bus], HIZ);
-    phaseFour->tsbSignalTransition(5, bus, HIZ, 7, 10);     // asking for HIZ claims it too
+    phaseFour->tsbSignalTransition(5, bus, HIZ, 7, 10);  // asking for HIZ claims it too
     phaseFour->time = 100;
     testing::internal::CaptureStdout();
     phaseFour->tsbSignalTransition(5, bus, ONE, 7, 10);
@@ -275,8 +290,8 @@ TEST_F(KernelTransit, OwnershipSurvivesTheReset)
 TEST_F(KernelTransit, Complement)
 {
     const std::pair<SignalValue, SignalValue> cases[] = {
-        {ZERO, ONE}, {ONE, ZERO}, {UNINITIALIZED, XXX}, {XXX, UNINITIALIZED}, {HIZ, HIZ},
-        {static_cast<SignalValue>(6), HIZ},
+        {ZERO, ONE},          {ONE, ZERO}, {UNINITIALIZED, XXX},
+        {XXX, UNINITIALIZED}, {HIZ, HIZ},  {static_cast<SignalValue>(6), HIZ},
     };
     for (const auto& c : cases)
         EXPECT_EQ(complement(c.first), c.second);
@@ -301,8 +316,8 @@ TEST_F(KernelTransit, PackAndUnpack)
 
     packSignals(17, wires, words);
     EXPECT_EQ(words[0] & 0xFFu, 0xE4u);
-    EXPECT_EQ(words[0] >> 8, 0x555555u);   // values 4..15 are ZERO
-    EXPECT_EQ(words[1], 2u);               // value 16 is ONE, in the lowest bits
+    EXPECT_EQ(words[0] >> 8, 0x555555u);  // values 4..15 are ZERO
+    EXPECT_EQ(words[1], 2u);              // value 16 is ONE, in the lowest bits
     EXPECT_EQ(words[2], 0xFFFFFFFFu);
 
     SignalValue back[17];

@@ -9,10 +9,7 @@ namespace {
 // A combinational output requested v at time 0, as its probe shows it.
 std::vector<std::string> settled(char v)
 {
-    const char* name = v == 'Z'   ? "ZERO"
-                       : v == 'O' ? "ONE"
-                       : v == 'X' ? "XXX"
-                                  : "HIZ";
+    const char* name = v == 'Z' ? "ZERO" : v == 'O' ? "ONE" : v == 'X' ? "XXX" : "HIZ";
     return modelled({{0, name}}, 13, 17);
 }
 
@@ -26,27 +23,25 @@ TEST(MsiBlocks, CombinationalOutputs)
     auto h = histories(r.err);
     // Each bundle's bits from bit 0 up.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"add1", "ZZZZ"},  // 15 + 1 drops the carry
-        {"add2", "XZZZ"},  // XXX + 0: two ZERO inputs decide the carry
-        {"add3", "ZZZO"},  // 5 + 3
-        {"add4", "XXOZ"},  // ONE + ONE carries ONE over an unknown carry
-        {"inc1", "ZZZ"},   // all ONE wraps
-        {"inc2", "XO"},    // XXX carried on as ONE
-        {"inc3", "ZO"},    // 5 + 1 on two outputs
-        {"inc4", "ZOH"},   // HIZ above the carry passes
-        {"mux1", "ZO"},    // select 1 takes the high group
-        {"mux2", "XX"},    // HIZ select
-        {"mux3", "OZ"},    // no select: group 0
-        {"mux4", "OH"},    // selected HIZ passes
-        {"dec1", "ZZOZ"},  // code 2
-        {"dec2", "ZZZZ"},  // enable ZERO over an unknown code
-        {"dec3", "XXXX"},  // enable XXX
-        {"dec4", "XXXX"},  // unknown code bit
-        {"enc1", "OZO"},   // pins 5 and 2: the highest wins
-        {"val1", "O"},
-        {"enc2", "XXX"},   // pin 0 unknown under pin 7
-        {"val2", "X"},
-        {"enc3", "ZZZ"},   // no pin ONE
+        {"add1", "ZZZZ"},                   // 15 + 1 drops the carry
+        {"add2", "XZZZ"},                   // XXX + 0: two ZERO inputs decide the carry
+        {"add3", "ZZZO"},                   // 5 + 3
+        {"add4", "XXOZ"},                   // ONE + ONE carries ONE over an unknown carry
+        {"inc1", "ZZZ"},                    // all ONE wraps
+        {"inc2", "XO"},                     // XXX carried on as ONE
+        {"inc3", "ZO"},                     // 5 + 1 on two outputs
+        {"inc4", "ZOH"},                    // HIZ above the carry passes
+        {"mux1", "ZO"},                     // select 1 takes the high group
+        {"mux2", "XX"},                     // HIZ select
+        {"mux3", "OZ"},                     // no select: group 0
+        {"mux4", "OH"},                     // selected HIZ passes
+        {"dec1", "ZZOZ"},                   // code 2
+        {"dec2", "ZZZZ"},                   // enable ZERO over an unknown code
+        {"dec3", "XXXX"},                   // enable XXX
+        {"dec4", "XXXX"},                   // unknown code bit
+        {"enc1", "OZO"},                    // pins 5 and 2: the highest wins
+        {"val1", "O"},    {"enc2", "XXX"},  // pin 0 unknown under pin 7
+        {"val2", "X"},    {"enc3", "ZZZ"},  // no pin ONE
         {"val3", "Z"},
     };
     for (const auto& c : cases)
@@ -85,8 +80,7 @@ TEST(MsiBlocks, OutputDevicesText)
     for (int i = 0; i < 2; i++) {
         size_t end = err.find('\n', body);
         ASSERT_NE(end, std::string::npos);
-        EXPECT_TRUE(isCountLine(err.substr(body, end - body)))
-            << err.substr(body, end - body);
+        EXPECT_TRUE(isCountLine(err.substr(body, end - body))) << err.substr(body, end - body);
         body = end + 1;
     }
     EXPECT_EQ(err.substr(body), expected);

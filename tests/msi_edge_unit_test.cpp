@@ -56,10 +56,9 @@ TEST(MsiEdgeMachine, StateTable)
     for (const Row& r : rows) {
         int state = r.state;
         int effects = edgeMachine(state, r.c, r.e, r.fallsThrough, r.firedState);
-        EXPECT_EQ(state, r.next) << "row from state " << r.state << " c " << r.c
-                                 << " e " << r.e;
-        EXPECT_EQ(effects, r.effects) << "row from state " << r.state << " c "
-                                      << r.c << " e " << r.e;
+        EXPECT_EQ(state, r.next) << "row from state " << r.state << " c " << r.c << " e " << r.e;
+        EXPECT_EQ(effects, r.effects)
+            << "row from state " << r.state << " c " << r.c << " e " << r.e;
     }
 }
 
@@ -71,7 +70,5 @@ TEST(MsiEdgeMachine, FiresOncePerClockPeriod)
     const bool fires[] = {false, false, true, false, false, false, true};
     int state = 2;
     for (int i = 0; i < 7; i++)
-        EXPECT_EQ(bool(edgeMachine(state, clock[i], O, false, 4) & edgeFire),
-                  fires[i])
-            << i;
+        EXPECT_EQ(bool(edgeMachine(state, clock[i], O, false, 4) & edgeFire), fires[i]) << i;
 }

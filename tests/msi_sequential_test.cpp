@@ -39,20 +39,19 @@ TEST(MsiSequential, RegisterAndGateFollowTheEdgeMachine)
     // Gate gc: UNINITIALIZED until armed at 100, then ONE from each firing
     // to the next ZERO of its clock. gcOnes: ONE alone at its first
     // evaluation; gcArmed: ZERO at once.
-    expectHistories(
-        "msi_edge", "400",
-        {{"q[0]", "0U 183X 187O 213X 217Z 277H"},
-         {"q[1]", "0U 183X 187Z 213X 217O"},
-         {"q[2]", "0U 183X 187O 213X 217Z"},
-         {"q[3]", "0U 183X 187Z 213X 217O"},
-         {"p[0]", "0U 123X 127O"},
-         {"p[1]", "0U 123X 127Z"},
-         {"p[2]", "0U 123X 127O"},
-         {"p[3]", "0U 123X 127Z"},
-         {"gc", "0U 113X 117Z 183X 187O 203X 207Z 213X 217O 233X 237Z 273X "
-                "277O"},
-         {"gcOnes", "0U 13X 17O"},
-         {"gcArmed", "0U 13X 17Z"}});
+    expectHistories("msi_edge", "400",
+                    {{"q[0]", "0U 183X 187O 213X 217Z 277H"},
+                     {"q[1]", "0U 183X 187Z 213X 217O"},
+                     {"q[2]", "0U 183X 187O 213X 217Z"},
+                     {"q[3]", "0U 183X 187Z 213X 217O"},
+                     {"p[0]", "0U 123X 127O"},
+                     {"p[1]", "0U 123X 127Z"},
+                     {"p[2]", "0U 123X 127O"},
+                     {"p[3]", "0U 123X 127Z"},
+                     {"gc", "0U 113X 117Z 183X 187O 203X 207Z 213X 217O 233X 237Z 273X "
+                            "277O"},
+                     {"gcOnes", "0U 13X 17O"},
+                     {"gcArmed", "0U 13X 17Z"}});
 }
 
 TEST(MsiSequential, CounterCountsWrapsAndReportsATransition)
@@ -61,17 +60,16 @@ TEST(MsiSequential, CounterCountsWrapsAndReportsATransition)
     // at 385 (1) and 405 (2); the fall at 420 finds bit 0 in transition,
     // the counter then waits for clear ZERO (450), counts at 480, and keeps
     // counting under an XXX clear (510). held never sees clear ZERO.
-    expectHistories(
-        "msi_counter", "600",
-        {{"q[0]", "0U 113X 117Z 153X 157O 183X 187Z 213X 217O 243X 247Z 273X "
-                  "277O 303X 307Z 333X 337O 363X 367Z 398X 402O 418X 422Z "
-                  "493X 497O 523X 527Z"},
-         {"q[1]", "0U 113X 117Z 183X 187O 243X 247Z 303X 307O 363X 367Z 418X "
-                  "422O 463X 467Z 523X 527O"},
-         {"q[2]", "0U 113X 117Z 243X 247O 363X 367Z"},
-         {"held[0]", "0U"},
-         {"held[1]", "0U"}},
-        {"Counter clocked when the count is in transition"});
+    expectHistories("msi_counter", "600",
+                    {{"q[0]", "0U 113X 117Z 153X 157O 183X 187Z 213X 217O 243X 247Z 273X "
+                              "277O 303X 307Z 333X 337O 363X 367Z 398X 402O 418X 422Z "
+                              "493X 497O 523X 527Z"},
+                     {"q[1]", "0U 113X 117Z 183X 187O 243X 247Z 303X 307O 363X 367Z 418X "
+                              "422O 463X 467Z 523X 527O"},
+                     {"q[2]", "0U 113X 117Z 243X 247O 363X 367Z"},
+                     {"held[0]", "0U"},
+                     {"held[1]", "0U"}},
+                    {"Counter clocked when the count is in transition"});
 }
 
 TEST(MsiSequential, FlipFlops)
@@ -84,13 +82,12 @@ TEST(MsiSequential, FlipFlops)
     // ZERO holds; J ONE sets at 230; K ONE clears at 260; an XXX J makes
     // both XXX at 290 (QP from ONE at the lazy delay); set at 330; toggle
     // at 360.
-    expectHistories(
-        "msi_flipflops", "500",
-        {{"q", "0U 13X 157Z 197H 223X 227O 243X 247Z 253X 257O 283X 287Z"},
-         {"jq", "0U 13X 117Z 153X 157O 183X 187Z 243X 247O 273X 277Z 303X "
-                "347O 373X 377Z"},
-         {"jqp", "0U 13X 117O 153X 157Z 183X 187O 243X 247Z 273X 277O 307X "
-                 "347Z 373X 377O"}});
+    expectHistories("msi_flipflops", "500",
+                    {{"q", "0U 13X 157Z 197H 223X 227O 243X 247Z 253X 257O 283X 287Z"},
+                     {"jq", "0U 13X 117Z 153X 157O 183X 187Z 243X 247O 273X 277Z 303X "
+                            "347O 373X 377Z"},
+                     {"jqp", "0U 13X 117O 153X 157Z 183X 187O 243X 247Z 273X 277O 307X "
+                             "347Z 373X 377O"}});
 }
 
 TEST(MsiSequential, BitAddressibleRegister)
@@ -102,12 +99,11 @@ TEST(MsiSequential, BitAddressibleRegister)
     // and set both ONE do nothing; after a clear in state 3 (640) a write
     // needs clear, set and write all ZERO first (700), then writes at 730;
     // an XXX write address writes nothing (820).
-    expectHistories(
-        "msi_bitreg", "900",
-        {{"reg[0]", "0U 13X 117Z 503X 507O 533X 537Z"},
-         {"reg[1]", "0U 13X 117Z 203X 207O 533X 537Z"},
-         {"reg[2]", "0U 13X 117Z 473X 477O 533X 537Z 743X 747O"},
-         {"reg[3]", "0U 13X 117Z 503X 507O 533X 537Z"},
-         {"bitOut", "0U 13X 117Z 203X 207O 417X 447Z 473X 477O 533X 537Z "
-                    "743X 747O"}});
+    expectHistories("msi_bitreg", "900",
+                    {{"reg[0]", "0U 13X 117Z 503X 507O 533X 537Z"},
+                     {"reg[1]", "0U 13X 117Z 203X 207O 533X 537Z"},
+                     {"reg[2]", "0U 13X 117Z 473X 477O 533X 537Z 743X 747O"},
+                     {"reg[3]", "0U 13X 117Z 503X 507O 533X 537Z"},
+                     {"bitOut", "0U 13X 117Z 203X 207O 417X 447Z 473X 477O 533X 537Z "
+                                "743X 747O"}});
 }

@@ -108,4 +108,4 @@ TEST(ProcessorBench, RestsInResetWithoutKeys)
     }
 }
 
-} // namespace
+}  // namespace

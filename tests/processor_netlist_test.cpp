@@ -124,28 +124,45 @@ TEST_F(ProcessorNetlist, TopLevelNetsTakeWires2To463)
 TEST_F(ProcessorNetlist, ProcessorAndMemoryWiresFollow)
 {
     const std::vector<panel::Net> inner = {
-        {"registerInput", 16}, {"src3_sel", 3}, {"alu1", 16}, {"exImmediate", 1},
-        {"IR_EX_in", 16}, {"src1", 16}, {"src2", 16}, {"exBranch", 1},
-        {"instruction", 16}, {"exHilo", 1}, {"registerSelect", 3}, {"IR_MEM_in", 16},
-        {"branchCode", 3}, {"exSetlo", 1}, {"aOut", 16}, {"src3", 16}, {"src2_sel", 3},
-        {"src1_sel", 3}, {"memrq_IF", 1}, {"rw_IF", 1}, {"writeRegister", 1},
-        {"IR_ID_in", 16}, {"rw_MEM", 1}, {"isBranch", 1}, {"alu2", 16}, {"IR_WB_in", 16},
-        {"memrq_MEM", 1}};
+        {"registerInput", 16}, {"src3_sel", 3},  {"alu1", 16},          {"exImmediate", 1},
+        {"IR_EX_in", 16},      {"src1", 16},     {"src2", 16},          {"exBranch", 1},
+        {"instruction", 16},   {"exHilo", 1},    {"registerSelect", 3}, {"IR_MEM_in", 16},
+        {"branchCode", 3},     {"exSetlo", 1},   {"aOut", 16},          {"src3", 16},
+        {"src2_sel", 3},       {"src1_sel", 3},  {"memrq_IF", 1},       {"rw_IF", 1},
+        {"writeRegister", 1},  {"IR_ID_in", 16}, {"rw_MEM", 1},         {"isBranch", 1},
+        {"alu2", 16},          {"IR_WB_in", 16}, {"memrq_MEM", 1}};
     int w = 464;
     for (const panel::Net& n : inner)
         for (int b = 0; b < n.width; ++b, ++w)
             EXPECT_EQ(wires[w], n.name + "[" + std::to_string(b) + "]") << "wire " << w;
     EXPECT_EQ(w, 681);
     // The called modules' nets, in statement order.
-    const std::map<int, std::string> marks = {
-        {681, "write[0]"}, {687, "write[6]"}, {688, "sel[0]"}, {695, "sel[7]"},
-        {696, "immediate[0]"}, {704, "hilo[0]"}, {813, "enableIR[0]"}, {814, "_clock[0]"},
-        {868, "enableIR[0]"}, {869, "_clock[0]"}, {1200, "enableIR[0]"},
-        {1201, "_clock[0]"}, {1245, "enableIR[0]"}, {1246, "_clock[0]"},
-        {1266, "RomOut[0]"}, {1281, "RomOut[15]"}, {1282, "Ram2Out[0]"}, {1290, "RW[0]"},
-        {1291, "enRAM[0]"}, {1292, "enTriLink_temp[0]"}, {1293, "Ram1Out[0]"},
-        {1301, "enTriROM_temp[0]"}, {1302, "nA6[0]"}, {1303, "RW_temp[0]"},
-        {1304, "enTriRAM_temp[0]"}, {1305, "enRAM_temp[0]"}};
+    const std::map<int, std::string> marks = {{681, "write[0]"},
+                                              {687, "write[6]"},
+                                              {688, "sel[0]"},
+                                              {695, "sel[7]"},
+                                              {696, "immediate[0]"},
+                                              {704, "hilo[0]"},
+                                              {813, "enableIR[0]"},
+                                              {814, "_clock[0]"},
+                                              {868, "enableIR[0]"},
+                                              {869, "_clock[0]"},
+                                              {1200, "enableIR[0]"},
+                                              {1201, "_clock[0]"},
+                                              {1245, "enableIR[0]"},
+                                              {1246, "_clock[0]"},
+                                              {1266, "RomOut[0]"},
+                                              {1281, "RomOut[15]"},
+                                              {1282, "Ram2Out[0]"},
+                                              {1290, "RW[0]"},
+                                              {1291, "enRAM[0]"},
+                                              {1292, "enTriLink_temp[0]"},
+                                              {1293, "Ram1Out[0]"},
+                                              {1301, "enTriROM_temp[0]"},
+                                              {1302, "nA6[0]"},
+                                              {1303, "RW_temp[0]"},
+                                              {1304, "enTriRAM_temp[0]"},
+                                              {1305, "enRAM_temp[0]"}};
     for (const auto& [n, name] : marks)
         EXPECT_EQ(wires[n], name) << "wire " << n;
 }
@@ -153,22 +170,39 @@ TEST_F(ProcessorNetlist, ProcessorAndMemoryWiresFollow)
 TEST_F(ProcessorNetlist, InstancesTakeTheirComponentNumbers)
 {
     ASSERT_EQ(comps.size(), 1533u);
-    struct Instance { int first, last; const char* position; const char* label; };
-    const Instance table[] = {
-        {1, 144, "la-sj.av-dz", "Registers"}, {145, 156, "la-sj.ja-jb", "Stall_IF"},
-        {157, 310, "la-sj.fa-hb", "IF"}, {311, 311, "la-sj.ic", "Mux"},
-        {312, 331, "la-sj.if-ih", "IR"}, {332, 333, "la-sj.jf-jh", "Stall_ID"},
-        {334, 445, "la-sj.ff-hh", "ID"}, {446, 446, "la-sj.bg", "Mux"},
-        {447, 447, "la-sj.cg", "Mux"}, {448, 448, "la-sj.dg", "Mux"},
-        {449, 449, "la-sj.ij", "Mux"}, {450, 469, "la-sj.il-in", "IR"},
-        {470, 471, "la-sj.jl-jn", "Stall_EX"}, {472, 851, "la-sj.fl-hn", "EX"},
-        {852, 854, "la-sj.gj", "ALU1"}, {855, 857, "la-sj.gj", "ALU2"},
-        {858, 858, "la-sj.ip", "Mux"}, {859, 878, "la-sj.ir-it", "IR"},
-        {879, 880, "la-sj.jr-jt", "Stall_MEM"}, {881, 970, "la-sj.fr-ht", "MEM"},
-        {971, 984, "la-sj.dm", "BranchDecision"}, {985, 985, "la-sj.iv", "Mux"},
-        {986, 1005, "la-sj.ix-iz", "IR"}, {1006, 1022, "la-sj.fx-hz", "WB"},
-        {1023, 1023, "la-sj.ds", "Or"}, {1024, 1024, "la-sj.ds", "Mux"},
-        {1025, 1025, "la-sj.aa", "Mux"}, {1026, 1090, "ol-sn", "Memory"}};
+    struct Instance {
+        int first, last;
+        const char* position;
+        const char* label;
+    };
+    const Instance table[] = {{1, 144, "la-sj.av-dz", "Registers"},
+                              {145, 156, "la-sj.ja-jb", "Stall_IF"},
+                              {157, 310, "la-sj.fa-hb", "IF"},
+                              {311, 311, "la-sj.ic", "Mux"},
+                              {312, 331, "la-sj.if-ih", "IR"},
+                              {332, 333, "la-sj.jf-jh", "Stall_ID"},
+                              {334, 445, "la-sj.ff-hh", "ID"},
+                              {446, 446, "la-sj.bg", "Mux"},
+                              {447, 447, "la-sj.cg", "Mux"},
+                              {448, 448, "la-sj.dg", "Mux"},
+                              {449, 449, "la-sj.ij", "Mux"},
+                              {450, 469, "la-sj.il-in", "IR"},
+                              {470, 471, "la-sj.jl-jn", "Stall_EX"},
+                              {472, 851, "la-sj.fl-hn", "EX"},
+                              {852, 854, "la-sj.gj", "ALU1"},
+                              {855, 857, "la-sj.gj", "ALU2"},
+                              {858, 858, "la-sj.ip", "Mux"},
+                              {859, 878, "la-sj.ir-it", "IR"},
+                              {879, 880, "la-sj.jr-jt", "Stall_MEM"},
+                              {881, 970, "la-sj.fr-ht", "MEM"},
+                              {971, 984, "la-sj.dm", "BranchDecision"},
+                              {985, 985, "la-sj.iv", "Mux"},
+                              {986, 1005, "la-sj.ix-iz", "IR"},
+                              {1006, 1022, "la-sj.fx-hz", "WB"},
+                              {1023, 1023, "la-sj.ds", "Or"},
+                              {1024, 1024, "la-sj.ds", "Mux"},
+                              {1025, 1025, "la-sj.aa", "Mux"},
+                              {1026, 1090, "ol-sn", "Memory"}};
     EXPECT_EQ(comps[0].position, "la-sj");
     EXPECT_EQ(comps[0].label, "BasicPipe");
     EXPECT_EQ(comps[0].level, 1);
@@ -189,10 +223,13 @@ TEST_F(ProcessorNetlist, ProcessorBoxListsItsPorts)
     EXPECT_EQ(box.in, net("DataBus") + net("clock") + net("reset"));
     EXPECT_TRUE(box.ctl.empty());
     // Outputs listed from the top: memory highest, MemReq at bit 0.
-    const char* outs[] = {"memory", "read", "AddrBus", "DataWrite", "PC", "PCtmp", "IR_ID",
-        "PC1", "A", "B", "IR1", "D", "IR_EX", "ALUo", "DMAR", "SMDR", "N", "Z", "IR_MEM",
-        "ALUo1", "LMDR", "IR_WB", "Reg0", "Reg1", "Reg2", "Reg3", "Reg4", "Reg5", "Reg6",
-        "Reg7", "stallIF", "stallID", "stallEX", "stallMEM", "branchDecision", "MemReq"};
+    const char* outs[] = {
+        "memory", "read", "AddrBus", "DataWrite", "PC",      "PCtmp",    "IR_ID",
+        "PC1",    "A",    "B",       "IR1",       "D",       "IR_EX",    "ALUo",
+        "DMAR",   "SMDR", "N",       "Z",         "IR_MEM",  "ALUo1",    "LMDR",
+        "IR_WB",  "Reg0", "Reg1",    "Reg2",      "Reg3",    "Reg4",     "Reg5",
+        "Reg6",   "Reg7", "stallIF", "stallID",   "stallEX", "stallMEM", "branchDecision",
+        "MemReq"};
     Wires expected;
     for (int i = 35; i >= 0; --i)
         expected = expected + net(outs[i]);
@@ -201,33 +238,34 @@ TEST_F(ProcessorNetlist, ProcessorBoxListsItsPorts)
 
     const Comp& memory = comps.at(1026);
     EXPECT_EQ(memory.in, net("DataWrite") + net("AddrBus") + net("read") + net("memory"));
-    EXPECT_EQ(memory.out,
-              net("enTriRAM") + net("enTriROM") + net("enTriLink") + net("DataBus"));
+    EXPECT_EQ(memory.out, net("enTriRAM") + net("enTriROM") + net("enTriLink") + net("DataBus"));
 }
 
 TEST_F(ProcessorNetlist, ProcessorsOwnMultiplexersAndOr)
 {
     // BasicPipe's nets from wire 464 on, in declaration order.
     const Wires instruction = run(464 + 85, 16), IR_ID_in = run(464 + 166, 16),
-        IR_EX_in = run(464 + 36, 16), IR_MEM_in = run(464 + 105, 16),
-        IR_WB_in = run(464 + 200, 16), aOut = run(464 + 125, 16), src1 = run(464 + 52, 16),
-        src2 = run(464 + 68, 16), src3 = run(464 + 141, 16), src1_sel = run(464 + 160, 3),
-        src2_sel = run(464 + 157, 3), src3_sel = run(464 + 16, 3);
+                IR_EX_in = run(464 + 36, 16), IR_MEM_in = run(464 + 105, 16),
+                IR_WB_in = run(464 + 200, 16), aOut = run(464 + 125, 16), src1 = run(464 + 52, 16),
+                src2 = run(464 + 68, 16), src3 = run(464 + 141, 16), src1_sel = run(464 + 160, 3),
+                src2_sel = run(464 + 157, 3), src3_sel = run(464 + 16, 3);
     const int memrq_IF = 464 + 163, rw_IF = 464 + 164, rw_MEM = 464 + 182, memrq_MEM = 680;
     const Wires regs = net("Reg0") + net("Reg1") + net("Reg2") + net("Reg3") + net("Reg4") +
-        net("Reg5") + net("Reg6") + net("Reg7");
-    struct Bound { int comp; Wires ctl, in, out; };
-    const Bound table[] = {
-        {311, net("stallIF"), instruction + net("Reg0"), IR_ID_in},
-        {449, net("stallID"), net("IR_ID") + net("Reg0"), IR_EX_in},
-        {858, net("stallEX"), net("IR_EX") + net("Reg0"), IR_MEM_in},
-        {985, net("stallMEM"), net("IR_MEM") + net("Reg0"), IR_WB_in},
-        {446, src1_sel, regs, src1},
-        {447, src2_sel, regs, src2},
-        {448, src3_sel, regs, src3},
-        {1023, {}, {memrq_MEM, memrq_IF}, net("memory")},
-        {1024, {memrq_MEM}, {rw_IF, rw_MEM}, net("read")},
-        {1025, net("MemReq"), aOut + net("PC"), net("AddrBus")}};
+                       net("Reg5") + net("Reg6") + net("Reg7");
+    struct Bound {
+        int comp;
+        Wires ctl, in, out;
+    };
+    const Bound table[] = {{311, net("stallIF"), instruction + net("Reg0"), IR_ID_in},
+                           {449, net("stallID"), net("IR_ID") + net("Reg0"), IR_EX_in},
+                           {858, net("stallEX"), net("IR_EX") + net("Reg0"), IR_MEM_in},
+                           {985, net("stallMEM"), net("IR_MEM") + net("Reg0"), IR_WB_in},
+                           {446, src1_sel, regs, src1},
+                           {447, src2_sel, regs, src2},
+                           {448, src3_sel, regs, src3},
+                           {1023, {}, {memrq_MEM, memrq_IF}, net("memory")},
+                           {1024, {memrq_MEM}, {rw_IF, rw_MEM}, net("read")},
+                           {1025, net("MemReq"), aOut + net("PC"), net("AddrBus")}};
     for (const Bound& b : table) {
         SCOPED_TRACE("component " + std::to_string(b.comp));
         EXPECT_EQ(comps.at(b.comp).ctl, b.ctl);
@@ -272,4 +310,4 @@ TEST_F(ProcessorNetlist, PanelComponentsAndSwitchTable)
     EXPECT_EQ(switches, (std::vector<std::string>{"S 0 1123 3", "S 1 1124 104"}));
 }
 
-} // namespace
+}  // namespace

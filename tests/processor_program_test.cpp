@@ -88,8 +88,9 @@ RunResult ProcessorProgram::run;
 // Word k of the stored program.
 long romWord(int k)
 {
-    static const std::map<int, long> program = {{0, 0x0A41}, {1, 0x1204}, {2, 0x1A18},
-        {3, 0x2202}, {4, 0x2A08}, {5, 0x3A03}, {11, 0x0813}, {32, 0xFFFE}};
+    static const std::map<int, long> program = {{0, 0x0A41},  {1, 0x1204}, {2, 0x1A18},
+                                                {3, 0x2202},  {4, 0x2A08}, {5, 0x3A03},
+                                                {11, 0x0813}, {32, 0xFFFE}};
     auto w = program.find(k);
     return w == program.end() ? 0 : w->second;
 }
@@ -107,8 +108,8 @@ TEST_F(ProcessorProgram, HeldInResetUntilTheFirstEdge)
 {
     ASSERT_FALSE(rising.empty());
     const Time t = r(1) - 1;
-    for (const char* net : {"PC", "PCtmp", "IR_ID", "IR_EX", "IR_MEM", "IR_WB", "PC1",
-                            "Reg1", "Reg2", "Reg3", "Reg4", "Reg5", "Reg6", "Reg7"})
+    for (const char* net : {"PC", "PCtmp", "IR_ID", "IR_EX", "IR_MEM", "IR_WB", "PC1", "Reg1",
+                            "Reg2", "Reg3", "Reg4", "Reg5", "Reg6", "Reg7"})
         EXPECT_EQ(word(net, t), 0) << net;
     EXPECT_EQ(bit("N", t), "ZERO");
     EXPECT_EQ(bit("Z", t), "ZERO");
@@ -131,10 +132,14 @@ TEST_F(ProcessorProgram, FirstFallingEdgesFetchFromAddressZero)
 
 TEST_F(ProcessorProgram, RegistersTakeTheirResultsAtTheirRisingEdges)
 {
-    struct Write { const char* reg; long before, after; size_t edge; };
+    struct Write {
+        const char* reg;
+        long before, after;
+        size_t edge;
+    };
     const Write writes[] = {
-        {"Reg1", 0, 0x0041, 5}, {"Reg2", 0, 0x0004, 6}, {"Reg3", 0, 0x0018, 7},
-        {"Reg4", 0, 0x0002, 8}, {"Reg5", 0, 0x0008, 9}, {"Reg7", 0, 0x0003, 10},
+        {"Reg1", 0, 0x0041, 5},       {"Reg2", 0, 0x0004, 6}, {"Reg3", 0, 0x0018, 7},
+        {"Reg4", 0, 0x0002, 8},       {"Reg5", 0, 0x0008, 9}, {"Reg7", 0, 0x0003, 10},
         {"Reg1", 0x0041, 0x001C, 16},
     };
     ASSERT_GE(falling.size(), 68u);
@@ -144,8 +149,9 @@ TEST_F(ProcessorProgram, RegistersTakeTheirResultsAtTheirRisingEdges)
         EXPECT_EQ(word(w.reg, r(w.edge) + 1000), w.after);
     }
     // From then on they keep their values to the end of the run.
-    const std::map<std::string, long> final = {{"Reg1", 0x001C}, {"Reg2", 0x0004},
-        {"Reg3", 0x0018}, {"Reg4", 0x0002}, {"Reg5", 0x0008}, {"Reg6", 0}, {"Reg7", 0x0003}};
+    const std::map<std::string, long> final = {{"Reg1", 0x001C}, {"Reg2", 0x0004}, {"Reg3", 0x0018},
+                                               {"Reg4", 0x0002}, {"Reg5", 0x0008}, {"Reg6", 0},
+                                               {"Reg7", 0x0003}};
     for (size_t k = 16; k <= falling.size(); ++k)
         for (const auto& [reg, value] : final)
             EXPECT_EQ(word(reg, f(k)), value) << reg << " at falling edge " << k;
@@ -199,4 +205,4 @@ TEST_F(ProcessorProgram, StopsFetchingOnceUnwrittenRamReachesMemoryAccess)
     EXPECT_EQ(bit("stallIF", end), "XXX");
 }
 
-} // namespace
+}  // namespace

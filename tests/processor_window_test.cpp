@@ -16,9 +16,11 @@
 
 namespace {
 
-const std::map<unsigned long, std::string> kValueColours = {
-    {0x008000, "ONE"}, {0xF0FFF0, "ZERO"}, {0xFFFFFF, "UNINITIALIZED"},
-    {0xFF8C00, "XXX"}, {0xFFEBCD, "HIZ"}};
+const std::map<unsigned long, std::string> kValueColours = {{0x008000, "ONE"},
+                                                            {0xF0FFF0, "ZERO"},
+                                                            {0xFFFFFF, "UNINITIALIZED"},
+                                                            {0xFF8C00, "XXX"},
+                                                            {0xFFEBCD, "HIZ"}};
 
 // The layout's arithmetic narrowed to the test bench: the top-level grid
 // spans rows a to s and columns a to n, every subdivided cell of the panel
@@ -59,8 +61,8 @@ protected:
     {
         x = std::make_unique<XServer>();
         ASSERT_TRUE(x->ok());
-        korvat = std::make_unique<XProgram>(std::vector<std::string>{KORVAT_BIN, "-g",
-                                                                     "1270x1010+0+0"});
+        korvat =
+            std::make_unique<XProgram>(std::vector<std::string>{KORVAT_BIN, "-g", "1270x1010+0+0"});
         window = x->findWindow("Korvat v20190215");
         ASSERT_NE(window, 0u);
         x->focus(window);
@@ -159,15 +161,15 @@ protected:
     {
         EXPECT_EQ(switchPane("reset"), "ONE");
         EXPECT_EQ(switchPane("clock"), "ZERO");
-        for (const char* net : {"PC", "PCtmp", "AddrBus", "IR_ID", "IR_EX", "IR_MEM", "IR_WB",
-                                "PC1", "A", "B", "IR1", "D", "ALUo", "DMAR", "SMDR", "ALUo1",
-                                "LMDR", "Reg0", "Reg1", "Reg2", "Reg3", "Reg4", "Reg5", "Reg6",
-                                "Reg7"})
+        for (const char* net :
+             {"PC",   "PCtmp", "AddrBus", "IR_ID", "IR_EX", "IR_MEM", "IR_WB", "PC1",  "A",
+              "B",    "IR1",   "D",       "ALUo",  "DMAR",  "SMDR",   "ALUo1", "LMDR", "Reg0",
+              "Reg1", "Reg2",  "Reg3",    "Reg4",  "Reg5",  "Reg6",   "Reg7"})
             EXPECT_EQ(word(net), 0) << net;
         EXPECT_TRUE(allBits("DataBus", "HIZ"));
         EXPECT_EQ(single("read"), "ONE");
-        for (const char* net : {"memory", "stallIF", "stallID", "stallEX", "stallMEM",
-                                "branchDecision", "N", "Z"})
+        for (const char* net :
+             {"memory", "stallIF", "stallID", "stallEX", "stallMEM", "branchDecision", "N", "Z"})
             EXPECT_EQ(single(net), "ZERO") << net;
     }
 };
@@ -232,4 +234,4 @@ TEST_F(ProcessorWindow, KeysRunTheStoredProgramAndF1RestartsIt)
         EXPECT_EQ(word(net), 0) << net;
 }
 
-} // namespace
+}  // namespace

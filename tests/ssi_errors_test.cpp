@@ -20,20 +20,31 @@ RunResult runCase(const std::string& name)
 TEST(SsiErrors, BuildErrorsEndTheProgramAtOnce)
 {
     const ErrorCase cases[] = {
-        {"tsb", "ERROR -- Tsb (Tri-state-buffer) at ea length error:  control.length = 1 in.length = 2 out.length = 1"},
-        {"tsbControl", "ERROR -- Tsb (Tri-state-buffer) at ea length error:  control.length = 0 in.length = 1 out.length = 1"},
-        {"andEmptyOut", "ERROR -- And with out.length == 0 at ea  length error:  in.length = 4 out.length = 0"},
-        {"andNotDivisible", "ERROR -- And (vector) with inputs not divisible over outputs at ea length error:  in.length = 5 out.length = 2"},
-        {"andOperands", "ERROR -- And (vector) component at ea length error:  in1.length = 3 in2.length = 2 out.length = 3"},
-        {"andOperandsOut", "ERROR -- And (vector) component at ea length error:  in1.length = 2 in2.length = 2 out.length = 3"},
-        {"andOneBitOut", "ERROR -- And (vector) component at ea length error:  in1.length = 1 in2.length = 3 out.length = 2"},
-        {"orEmptyOut", "ERROR -- Or with out.length == 0 at ea  length error:  in.length = 4 out.length = 0"},
-        {"orNotDivisible", "ERROR -- Or (vector) with inputs not divisible over outputs at ea length error:  in.length = 5 out.length = 2"},
-        {"orOperands", "ERROR -- Or (vector) component at ea length error:  in1.length = 3 in2.length = 2 out.length = 3"},
+        {"tsb", "ERROR -- Tsb (Tri-state-buffer) at ea length error:  control.length = 1 in.length "
+                "= 2 out.length = 1"},
+        {"tsbControl", "ERROR -- Tsb (Tri-state-buffer) at ea length error:  control.length = 0 "
+                       "in.length = 1 out.length = 1"},
+        {"andEmptyOut",
+         "ERROR -- And with out.length == 0 at ea  length error:  in.length = 4 out.length = 0"},
+        {"andNotDivisible", "ERROR -- And (vector) with inputs not divisible over outputs at ea "
+                            "length error:  in.length = 5 out.length = 2"},
+        {"andOperands", "ERROR -- And (vector) component at ea length error:  in1.length = 3 "
+                        "in2.length = 2 out.length = 3"},
+        {"andOperandsOut", "ERROR -- And (vector) component at ea length error:  in1.length = 2 "
+                           "in2.length = 2 out.length = 3"},
+        {"andOneBitOut", "ERROR -- And (vector) component at ea length error:  in1.length = 1 "
+                         "in2.length = 3 out.length = 2"},
+        {"orEmptyOut",
+         "ERROR -- Or with out.length == 0 at ea  length error:  in.length = 4 out.length = 0"},
+        {"orNotDivisible", "ERROR -- Or (vector) with inputs not divisible over outputs at ea "
+                           "length error:  in.length = 5 out.length = 2"},
+        {"orOperands", "ERROR -- Or (vector) component at ea length error:  in1.length = 3 "
+                       "in2.length = 2 out.length = 3"},
         {"notWidths", "ERROR -- Not (vector) at ea length error:  in.length = 1 out.length = 2"},
         {"notNarrow", "ERROR -- Not (vector) at ea length error:  in.length = 2 out.length = 1"},
         {"notEmpty", "ERROR -- Not (vector) at ea length error:  in.length = 0 out.length = 0"},
-        {"probePartition", "ERROR--Partitioned Probe at ea with no partitionSize list, in.length = 16 -- can't continue."},
+        {"probePartition", "ERROR--Partitioned Probe at ea with no partitionSize list, in.length = "
+                           "16 -- can't continue."},
     };
     for (const ErrorCase& c : cases) {
         RunResult r = runCase(c.name);
@@ -52,25 +63,36 @@ TEST(SsiErrors, MissingPinsAndBadTimesAreRefused)
         {"norEmptyOut", "ERROR -- Nor at ea length error:  in.length = 2 out.length = 0"},
         {"xorEmptyOut", "ERROR -- Xor at ea length error:  in.length = 2 out.length = 0"},
         {"xnorEmptyOut", "ERROR -- Xnor at ea length error:  in.length = 2 out.length = 0"},
-        {"compareShort", "ERROR -- MultiLevelCompare at ea length error:  in.length = 1 out.length = 1"},
-        {"compareEmptyOut", "ERROR -- MultiLevelCompare at ea length error:  in.length = 2 out.length = 0"},
-        {"iandEmptyOut", "ERROR -- Iand at ea length error:  inTrue.length = 1 inComplement.length = 1 out.length = 0"},
-        {"inandEmptyOut", "ERROR -- Inand at ea length error:  inTrue.length = 1 inComplement.length = 1 out.length = 0"},
-        {"ciorEmptyOut", "ERROR -- CiOr at ea length error:  inTrue.length = 1 inComplement.length = 1 out.length = 0"},
-        {"cinorEmptyOut", "ERROR -- CiNor at ea length error:  inTrue.length = 1 inComplement.length = 1 out.length = 0"},
+        {"compareShort",
+         "ERROR -- MultiLevelCompare at ea length error:  in.length = 1 out.length = 1"},
+        {"compareEmptyOut",
+         "ERROR -- MultiLevelCompare at ea length error:  in.length = 2 out.length = 0"},
+        {"iandEmptyOut", "ERROR -- Iand at ea length error:  inTrue.length = 1 inComplement.length "
+                         "= 1 out.length = 0"},
+        {"inandEmptyOut", "ERROR -- Inand at ea length error:  inTrue.length = 1 "
+                          "inComplement.length = 1 out.length = 0"},
+        {"ciorEmptyOut", "ERROR -- CiOr at ea length error:  inTrue.length = 1 inComplement.length "
+                         "= 1 out.length = 0"},
+        {"cinorEmptyOut", "ERROR -- CiNor at ea length error:  inTrue.length = 1 "
+                          "inComplement.length = 1 out.length = 0"},
         {"stopEmpty", "ERROR -- Stop at ea length error:  in.length = 0"},
         {"switchEmptyOut", "ERROR -- Switch at ea length error:  out.length = 0 init.length = 1"},
         {"switchEmptyInit", "ERROR -- Switch at ea length error:  out.length = 1 init.length = 0"},
         {"pulserEmptyOut", "ERROR -- Pulser at ea length error:  out.length = 0 init.length = 1"},
         {"pulserNegative", "ERROR -- Pulser at ea timing error:  duration = -5"},
-        {"powerOnEmptyInit", "ERROR -- PowerOn at ea length error:  out.length = 1 init.length = 0"},
+        {"powerOnEmptyInit",
+         "ERROR -- PowerOn at ea length error:  out.length = 1 init.length = 0"},
         {"powerOnNegative", "ERROR -- PowerOn at ea timing error:  time = -1"},
         {"powerOnHuge", "ERROR -- PowerOn at ea timing error:  time = 2147483647"},
         {"clockEmptyOut", "ERROR -- Clock at ea length error:  out.length = 0 init.length = 1"},
-        {"clockShortPeriod", "ERROR -- Clock at ea timing error:  duration = 30 offset = 20 period = 10"},
-        {"clockNegativeOffset", "ERROR -- Clock at ea timing error:  duration = 30 offset = -20 period = 100"},
-        {"clockNegativeDuration", "ERROR -- Clock at ea timing error:  duration = -30 offset = 20 period = 100"},
-        {"clockHugePeriod", "ERROR -- Clock at ea timing error:  duration = 30 offset = 20 period = 2147483639"},
+        {"clockShortPeriod",
+         "ERROR -- Clock at ea timing error:  duration = 30 offset = 20 period = 10"},
+        {"clockNegativeOffset",
+         "ERROR -- Clock at ea timing error:  duration = 30 offset = -20 period = 100"},
+        {"clockNegativeDuration",
+         "ERROR -- Clock at ea timing error:  duration = -30 offset = 20 period = 100"},
+        {"clockHugePeriod",
+         "ERROR -- Clock at ea timing error:  duration = 30 offset = 20 period = 2147483639"},
     };
     for (const ErrorCase& c : cases) {
         RunResult r = runCase(c.name);
@@ -83,8 +105,10 @@ TEST(SsiErrors, MissingPinsAndBadTimesAreRefused)
 TEST(SsiErrors, EightBitProbeOfWrongWidthEndsAtFirstPaint)
 {
     const ErrorCase cases[] = {
-        {"probeByte", "ERROR -- Probe8 at ea length error: cannot has more than 8 inputs ,you have 7 inputs "},
-        {"probeByteH", "ERROR -- Probe8 at ea length error: cannot has more than 8 inputs ,you have 9 inputs "},
+        {"probeByte",
+         "ERROR -- Probe8 at ea length error: cannot has more than 8 inputs ,you have 7 inputs "},
+        {"probeByteH",
+         "ERROR -- Probe8 at ea length error: cannot has more than 8 inputs ,you have 9 inputs "},
     };
     for (const ErrorCase& c : cases) {
         RunResult r = runCase(c.name);

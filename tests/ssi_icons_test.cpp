@@ -29,6 +29,8 @@ void expectIcon(const char* name, const int* icon, const std::vector<Part>& part
         ASSERT_EQ(icon[i], expected[i]) << name << " element " << i;
 }
 
+// The vertex lists keep their layout.
+// clang-format off
 const Part orOutline = {{0, 0}, {750, 0}, {1000, 500}, {750, 1000},
                         {0, 1000}, {120, 667}, {120, 333}, {0, 0}};
 const Part norOutline = {{0, 0}, {600, 0}, {900, 500}, {600, 1000},
@@ -42,8 +44,11 @@ const std::vector<Part> box = {
     {{960, 0}, {1000, 40}, {1000, 1000}, {40, 1000}, {0, 960}},
     {{960, 960}, {1000, 1000}}};
 
+// clang-format on
+
 }  // namespace
 
+// clang-format off
 TEST(SsiIcons, GateOutlines)
 {
     expectIcon("orIcon", orIcon, {orOutline});
@@ -86,3 +91,4 @@ TEST(SsiIcons, BoxesProbesAndSpace)
     EXPECT_NE(rectIcon, circleIcon);
     EXPECT_EQ(spaceIcon[0], 0);
 }
+// clang-format on

@@ -17,11 +17,10 @@ std::vector<ComponentNode*> registered(const std::function<void()>& build)
     int count = phaseOne->componentList.numberOfComponents;
     build();
     std::vector<ComponentNode*> nodes;
-    for (ComponentNode* p = before ? before->ptr : phaseOne->componentList.start;
-         p != nullptr; p = p->ptr)
+    for (ComponentNode* p = before ? before->ptr : phaseOne->componentList.start; p != nullptr;
+         p = p->ptr)
         nodes.push_back(p);
-    EXPECT_EQ(static_cast<int>(nodes.size()),
-              phaseOne->componentList.numberOfComponents - count);
+    EXPECT_EQ(static_cast<int>(nodes.size()), phaseOne->componentList.numberOfComponents - count);
     for (size_t i = 0; i < nodes.size(); i++)
         EXPECT_EQ(nodes[i]->componentIndex, count + static_cast<int>(i));
     return nodes;
@@ -58,8 +57,8 @@ std::vector<int> parametersOf(const ComponentNode* c)
 int wire(const Signal& s, int bit) { return s.serialNumber[bit]; }
 
 // The plain parts of a component without painter, key handler and state.
-void expectPlain(const ComponentNode* c, functionPointer evaluate,
-                 const int* icon, const char* decal, int overloadable)
+void expectPlain(const ComponentNode* c, functionPointer evaluate, const int* icon,
+                 const char* decal, int overloadable)
 {
     EXPECT_EQ(c->logicEvaluate, evaluate);
     EXPECT_EQ(c->iconArray, icon);
@@ -83,11 +82,9 @@ TEST(SsiRegistration, AndReductionSharesInputsTopOutputFirst)
     Signal in(8, "in"), out(2, "out");
     auto c = registered([&] { And(SD("ab", nullptr), in, out); });
     ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(dataOf(c[0]), (std::vector<int>{wire(in, 7), wire(in, 6),
-                                              wire(in, 5), wire(in, 4)}));
+    EXPECT_EQ(dataOf(c[0]), (std::vector<int>{wire(in, 7), wire(in, 6), wire(in, 5), wire(in, 4)}));
     EXPECT_EQ(outputsOf(c[0]), std::vector<int>{wire(out, 1)});
-    EXPECT_EQ(dataOf(c[1]), (std::vector<int>{wire(in, 3), wire(in, 2),
-                                              wire(in, 1), wire(in, 0)}));
+    EXPECT_EQ(dataOf(c[1]), (std::vector<int>{wire(in, 3), wire(in, 2), wire(in, 1), wire(in, 0)}));
     EXPECT_EQ(outputsOf(c[1]), std::vector<int>{wire(out, 0)});
     for (ComponentNode* n : c) {
         expectPlain(n, and, andIcon, "And", 0);
@@ -102,8 +99,7 @@ TEST(SsiRegistration, OneOutputGateTakesAllInputsInBundleOrder)
     Signal in(3, "in"), out(1, "out");
     auto c = registered([&] { Or(SD("ab", nullptr), in, out); });
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(dataOf(c[0]),
-              (std::vector<int>{wire(in, 0), wire(in, 1), wire(in, 2)}));
+    EXPECT_EQ(dataOf(c[0]), (std::vector<int>{wire(in, 0), wire(in, 1), wire(in, 2)}));
     expectPlain(c[0], or, orIcon, "Or", 0);
 }
 
@@ -149,8 +145,8 @@ TEST(SsiRegistration, SingleGatesEvaluatorsIconsAndDecals)
         {[](const SD& sd, Signals i, Signals o) { Nor(sd, i, o); }, nor, norIcon, "Nor"},
         {[](const SD& sd, Signals i, Signals o) { Xor(sd, i, o); }, xor, xorIcon, "Xor"},
         {[](const SD& sd, Signals i, Signals o) { Xnor(sd, i, o); }, xnor, xnorIcon, "Xnor"},
-        {[](const SD& sd, Signals i, Signals o) { MultiLevelCompare(sd, i, o); },
-         multiLevelCompare, rectIcon, "mLevCmp"},
+        {[](const SD& sd, Signals i, Signals o) { MultiLevelCompare(sd, i, o); }, multiLevelCompare,
+         rectIcon, "mLevCmp"},
     };
     for (const Case& k : cases) {
         Signal in(2, "in"), out(1, "out");
@@ -171,10 +167,14 @@ TEST(SsiRegistration, TrueInputsAreControlPinsComplementedAreData)
         const char* decal;
     };
     const std::vector<Case> cases = {
-        {[](const SD& sd, Signals t, Signals c, Signals o) { Iand(sd, t, c, o); }, iand, iAndIcon, "Iand"},
-        {[](const SD& sd, Signals t, Signals c, Signals o) { Inand(sd, t, c, o); }, inand, iNandIcon, "Inand"},
-        {[](const SD& sd, Signals t, Signals c, Signals o) { CiOr(sd, t, c, o); }, cior, CiOrIcon, "CiOr"},
-        {[](const SD& sd, Signals t, Signals c, Signals o) { CiNor(sd, t, c, o); }, cinor, CiNorIcon, "CiNor"},
+        {[](const SD& sd, Signals t, Signals c, Signals o) { Iand(sd, t, c, o); }, iand, iAndIcon,
+         "Iand"},
+        {[](const SD& sd, Signals t, Signals c, Signals o) { Inand(sd, t, c, o); }, inand,
+         iNandIcon, "Inand"},
+        {[](const SD& sd, Signals t, Signals c, Signals o) { CiOr(sd, t, c, o); }, cior, CiOrIcon,
+         "CiOr"},
+        {[](const SD& sd, Signals t, Signals c, Signals o) { CiNor(sd, t, c, o); }, cinor,
+         CiNorIcon, "CiNor"},
     };
     for (const Case& k : cases) {
         Signal t(2, "t"), cm(1, "cm"), out(1, "out");
@@ -327,14 +327,14 @@ std::vector<SwitchNode*> switchesAdded(const std::function<void()>& build,
     SwitchNode* before = phaseOne->switchList.end;
     components = registered(build);
     std::vector<SwitchNode*> entries;
-    for (SwitchNode* p = before ? before->ptr : phaseOne->switchList.start;
-         p != nullptr; p = p->ptr)
+    for (SwitchNode* p = before ? before->ptr : phaseOne->switchList.start; p != nullptr;
+         p = p->ptr)
         entries.push_back(p);
     return entries;
 }
 
-void expectSource(const ComponentNode* c, functionPointer evaluate,
-                  functionPointer keyHandler, const char* decal)
+void expectSource(const ComponentNode* c, functionPointer evaluate, functionPointer keyHandler,
+                  const char* decal)
 {
     EXPECT_EQ(c->logicEvaluate, evaluate);
     EXPECT_EQ(c->drawDynamic, switchPane);
@@ -351,9 +351,7 @@ TEST(SsiRegistration, SwitchBindsConsecutiveKeysTopBitFirst)
 {
     Signal s(3, "s");
     std::vector<ComponentNode*> c;
-    auto entries = switchesAdded([&] {
-        Switch(SD("ab", nullptr), s, 'a', One, "");
-    }, c);
+    auto entries = switchesAdded([&] { Switch(SD("ab", nullptr), s, 'a', One, ""); }, c);
     ASSERT_EQ(c.size(), 3u);
     ASSERT_EQ(entries.size(), 3u);
     const char keys[3] = {'a', 'b', 'c'};
@@ -372,11 +370,13 @@ TEST(SsiRegistration, SwitchDecals)
 {
     Signal reset(1, "reset");
     std::vector<ComponentNode*> c;
-    switchesAdded([&] {
-        Switch(SD("ab", nullptr), reset, '0', Zero, "rst");
-        Switch(SD("ab", nullptr), reset, '0', Zero, "");
-        Switch(SD("ab", nullptr), reset, '1', Zero, "1:CLK");
-    }, c);
+    switchesAdded(
+        [&] {
+            Switch(SD("ab", nullptr), reset, '0', Zero, "rst");
+            Switch(SD("ab", nullptr), reset, '0', Zero, "");
+            Switch(SD("ab", nullptr), reset, '1', Zero, "1:CLK");
+        },
+        c);
     ASSERT_EQ(c.size(), 3u);
     EXPECT_STREQ(c[0]->decal, "0:rst");
     EXPECT_STREQ(c[1]->decal, "0:reset");
@@ -388,9 +388,8 @@ TEST(SsiRegistration, SwitchKeyWrapsAsAByte)
 {
     Signal s(2, "s");
     std::vector<ComponentNode*> c;
-    auto entries = switchesAdded([&] {
-        Switch(SD("ab", nullptr), s, static_cast<char>(255), One, "");
-    }, c);
+    auto entries =
+        switchesAdded([&] { Switch(SD("ab", nullptr), s, static_cast<char>(255), One, ""); }, c);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0]->keyChar, static_cast<char>(255));
     EXPECT_EQ(entries[1]->keyChar, static_cast<char>(0));
@@ -400,11 +399,13 @@ TEST(SsiRegistration, TimedSources)
 {
     Signal p(2, "p"), w(1, "w"), k(1, "k");
     std::vector<ComponentNode*> c;
-    auto entries = switchesAdded([&] {
-        Pulser(SD("ab", nullptr), p, 'q', 50, One);
-        PowerOn(SD("ac", nullptr), w, 100, Zero);
-        Clock(SD("ad", nullptr), k, 30, 20, 100, One);
-    }, c);
+    auto entries = switchesAdded(
+        [&] {
+            Pulser(SD("ab", nullptr), p, 'q', 50, One);
+            PowerOn(SD("ac", nullptr), w, 100, Zero);
+            Clock(SD("ad", nullptr), k, 30, 20, 100, One);
+        },
+        c);
     ASSERT_EQ(c.size(), 3u);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->keyChar, 'q');

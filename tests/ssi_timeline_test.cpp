@@ -9,8 +9,8 @@ namespace {
 std::string line(int time, const std::string& label, const std::string& cell,
                  const std::string& value)
 {
-    return "Time = " + std::to_string(time) + "  Probe for " + label + " at " +
-           cell + "  Value = " + value;
+    return "Time = " + std::to_string(time) + "  Probe for " + label + " at " + cell +
+           "  Value = " + value;
 }
 
 using Probes = std::vector<std::pair<std::string, std::string>>;
@@ -54,14 +54,12 @@ TEST(SsiTimeline, GateDelaysAndIntermediateValue)
     RunResult r = runCircuit("ssi_delays", {"-X", "-T", "1000"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(otherLines(r.err),
-              (std::vector<std::string>{
-                  "There are 8 components.", "There are 7 signals.",
-                  "Warning -- signal[4] fresh[0] has no driver, cmp = 2 And at "
-                  "ac has unconnected DATA input, position = 0",
-                  "There are 1 inputUnconnectedWarnings"}));
-    std::vector<std::string> expected =
-        startLines({{"n1", "ba"}, {"n2", "bb"}, {"a", "bc"}});
+    EXPECT_EQ(otherLines(r.err), (std::vector<std::string>{
+                                     "There are 8 components.", "There are 7 signals.",
+                                     "Warning -- signal[4] fresh[0] has no driver, cmp = 2 And at "
+                                     "ac has unconnected DATA input, position = 0",
+                                     "There are 1 inputUnconnectedWarnings"}));
+    std::vector<std::string> expected = startLines({{"n1", "ba"}, {"n2", "bb"}, {"a", "bc"}});
     // n1 from UNINITIALIZED to ZERO: XXX at 7, ZERO at 10. n2 first asks for
     // XXX (7), then for ONE from a scheduled XXX: ONE alone at 10 + 10.
     expected.push_back(line(7, "n1", "ba", "XXX"));
@@ -76,9 +74,8 @@ TEST(SsiTimeline, SourcesWithoutKeys)
     RunResult r = runCircuit("ssi_sources", {"-X", "-T", "200"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const Probes probes = {
-        {"s0", "ba"}, {"s1", "bb"}, {"pu", "bc"},
-        {"pw", "bd"}, {"k0", "be"}, {"k1", "bf"}};
+    const Probes probes = {{"s0", "ba"}, {"s1", "bb"}, {"pu", "bc"},
+                           {"pw", "bd"}, {"k0", "be"}, {"k1", "bf"}};
     std::vector<std::string> expected = startLines(probes);
     for (const auto& p : probes)
         expected.push_back(line(7, p.first, p.second, "XXX"));
@@ -109,8 +106,7 @@ TEST(SsiTimeline, KeyPressesToggleSwitchBitAndFirePulses)
     RunResult r = runCircuit("ssi_keys", {"-X", "-T", "200"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const Probes probes = {
-        {"s[2]", "ba"}, {"s[1]", "ba"}, {"s[0]", "ba"}, {"pu", "bb"}};
+    const Probes probes = {{"s[2]", "ba"}, {"s[1]", "ba"}, {"s[0]", "ba"}, {"pu", "bb"}};
     std::vector<std::string> expected = startLines(probes);
     for (const char* v : {"XXX", "ZERO"})
         for (const auto& p : probes)
@@ -151,8 +147,7 @@ TEST(SsiTimeline, StopEndsTheRunOnOneOnly)
     RunResult r = runCircuit("ssi_stop", {"-X", "-T", "1000"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    const Probes probes = {
-        {"h", "ba"}, {"x", "bb"}, {"k", "bc"}, {"f", "bd"}};
+    const Probes probes = {{"h", "ba"}, {"x", "bb"}, {"k", "bc"}, {"f", "bd"}};
     std::vector<std::string> expected = startLines(probes);
     expected.push_back(line(7, "x", "bb", "XXX"));
     expected.push_back(line(7, "k", "bc", "XXX"));
@@ -175,17 +170,15 @@ TEST(SsiTimeline, BusOwnershipAndSecondDriverReports)
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(otherLines(r.err),
-              (std::vector<std::string>{"There are 12 components.",
-                                        "There are 8 signals."}));
-    std::vector<std::string> expected =
-        startLines({{"bus", "pb"}, {"bus2", "pc"}});
+              (std::vector<std::string>{"There are 12 components.", "There are 8 signals."}));
+    std::vector<std::string> expected = startLines({{"bus", "pb"}, {"bus2", "pc"}});
     expected.push_back(line(7, "bus2", "pc", "XXX"));
-    expected.push_back(line(10, "bus", "pb", "HIZ"));     // all three float it
+    expected.push_back(line(10, "bus", "pb", "HIZ"));  // all three float it
     expected.push_back(line(10, "bus2", "pc", "ONE"));
-    expected.push_back(line(17, "bus", "pb", "XXX"));     // A claims it
+    expected.push_back(line(17, "bus", "pb", "XXX"));  // A claims it
     expected.push_back(line(20, "bus", "pb", "ONE"));
-    expected.push_back(line(114, "bus", "pb", "HIZ"));    // A lets go
-    expected.push_back(line(216, "bus", "pb", "XXX"));    // B claims it
+    expected.push_back(line(114, "bus", "pb", "HIZ"));  // A lets go
+    expected.push_back(line(216, "bus", "pb", "XXX"));  // B claims it
     expected.push_back(line(219, "bus", "pb", "ZERO"));
     EXPECT_EQ(probeLinesOf(r.err), expected);
     // bus2 was never claimed, so it counts as owned by component 0; C asks
@@ -202,13 +195,12 @@ TEST(SsiTimeline, ProbeLabelsCellsAndLevels)
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(otherLines(r.err),
-              (std::vector<std::string>{"There are 16 components.",
-                                        "There are 12 signals."}));
+              (std::vector<std::string>{"There are 16 components.", "There are 12 signals."}));
     const std::vector<std::vector<std::string>> probes = {
-        {"PC[2]", "aa", "ONE"}, {"PC[1]", "aa", "ONE"}, {"PC[0]", "aa", "ONE"},
-        {"pq", "ab", "ZERO"}, {"pq", "ab", "ZERO"}, {"G1", "ac", "ZERO"},
-        {"d[0]", "ad.1z", "HIZ"}, {"d[1]", "ad.1y", "HIZ"},
-        {"d[2]", "ad.1x", "HIZ"}, {"q[1]", "af", "ZERO"}, {"q[0]", "af", "ZERO"}};
+        {"PC[2]", "aa", "ONE"},   {"PC[1]", "aa", "ONE"},   {"PC[0]", "aa", "ONE"},
+        {"pq", "ab", "ZERO"},     {"pq", "ab", "ZERO"},     {"G1", "ac", "ZERO"},
+        {"d[0]", "ad.1z", "HIZ"}, {"d[1]", "ad.1y", "HIZ"}, {"d[2]", "ad.1x", "HIZ"},
+        {"q[1]", "af", "ZERO"},   {"q[0]", "af", "ZERO"}};
     std::vector<std::string> expected;
     for (int pass = 0; pass < 2; pass++)
         for (const auto& p : probes)

@@ -10,11 +10,16 @@ const char* const valueName[5] = {"ZERO", "UNINITIALIZED", "XXX", "HIZ", "ONE"};
 std::string nameOf(char c)
 {
     switch (c) {
-    case 'Z': return "ZERO";
-    case 'U': return "UNINITIALIZED";
-    case 'X': return "XXX";
-    case 'H': return "HIZ";
-    default: return "ONE";
+    case 'Z':
+        return "ZERO";
+    case 'U':
+        return "UNINITIALIZED";
+    case 'X':
+        return "XXX";
+    case 'H':
+        return "HIZ";
+    default:
+        return "ONE";
     }
 }
 
@@ -38,8 +43,7 @@ void checkTable(const char* gate, const char* const rows[5])
 {
     for (int a = 0; a < 5; a++)
         for (int b = 0; b < 5; b++) {
-            std::string key = std::string(gate) + "(" + valueName[a] + "," +
-                              valueName[b] + ")";
+            std::string key = std::string(gate) + "(" + valueName[a] + "," + valueName[b] + ")";
             auto it = results().find(key);
             ASSERT_NE(it, results().end()) << key;
             EXPECT_EQ(it->second, nameOf(rows[a][b])) << key;
@@ -77,10 +81,16 @@ TEST(SsiTruth, OrFamily)
 
 TEST(SsiTruth, NotAndBuffer)
 {
-    checkCases({{"Not(ZERO)", 'O'}, {"Not(UNINITIALIZED)", 'X'},
-                {"Not(XXX)", 'X'}, {"Not(HIZ)", 'X'}, {"Not(ONE)", 'Z'},
-                {"Buf(ZERO)", 'Z'}, {"Buf(UNINITIALIZED)", 'U'},
-                {"Buf(XXX)", 'X'}, {"Buf(HIZ)", 'H'}, {"Buf(ONE)", 'O'}});
+    checkCases({{"Not(ZERO)", 'O'},
+                {"Not(UNINITIALIZED)", 'X'},
+                {"Not(XXX)", 'X'},
+                {"Not(HIZ)", 'X'},
+                {"Not(ONE)", 'Z'},
+                {"Buf(ZERO)", 'Z'},
+                {"Buf(UNINITIALIZED)", 'U'},
+                {"Buf(XXX)", 'X'},
+                {"Buf(HIZ)", 'H'},
+                {"Buf(ONE)", 'O'}});
 }
 
 TEST(SsiTruth, XorFamily)
@@ -89,8 +99,8 @@ TEST(SsiTruth, XorFamily)
     const char* xnorRows[5] = {"OXXXZ", "XXXXX", "XXXXX", "XXXXX", "ZXXXO"};
     checkTable("Xor", xorRows);
     checkTable("Xnor", xnorRows);
-    checkCases({{"Xor()", 'Z'}, {"Xnor()", 'O'}, {"Xor(ONE,ONE,ONE)", 'O'},
-                {"Xor(ONE,ZERO,ONE)", 'Z'}});
+    checkCases(
+        {{"Xor()", 'Z'}, {"Xnor()", 'O'}, {"Xor(ONE,ONE,ONE)", 'O'}, {"Xor(ONE,ZERO,ONE)", 'Z'}});
 }
 
 TEST(SsiTruth, MultiLevelCompare)
@@ -111,8 +121,7 @@ TEST(SsiTruth, TrueAndComplementFamily)
     checkTable("Inand", inandRows);
     checkTable("CiOr", ciorRows);
     checkTable("CiNor", cinorRows);
-    checkCases({{"Iand()", 'O'}, {"Inand()", 'Z'}, {"CiOr()", 'Z'},
-                {"CiNor()", 'O'}});
+    checkCases({{"Iand()", 'O'}, {"Inand()", 'Z'}, {"CiOr()", 'Z'}, {"CiNor()", 'O'}});
 }
 
 // First operand the control, second the data input.
@@ -124,11 +133,21 @@ TEST(SsiTruth, TriStateBuffer)
 
 TEST(SsiTruth, VectorForms)
 {
-    checkCases({{"AndReduce[1]", 'O'}, {"AndReduce[0]", 'Z'},
-                {"OrReduce[1]", 'Z'}, {"OrReduce[0]", 'O'},
-                {"NotVec[2]", 'Z'}, {"NotVec[1]", 'O'}, {"NotVec[0]", 'X'},
-                {"AndOne[3]", 'O'}, {"AndOne[2]", 'Z'}, {"AndOne[1]", 'H'},
-                {"AndOne[0]", 'U'}, {"OrOne[3]", 'O'}, {"OrOne[2]", 'Z'},
-                {"OrOne[1]", 'H'}, {"OrOne[0]", 'U'},
-                {"AndNone[1]", 'O'}, {"AndNone[0]", 'O'}});
+    checkCases({{"AndReduce[1]", 'O'},
+                {"AndReduce[0]", 'Z'},
+                {"OrReduce[1]", 'Z'},
+                {"OrReduce[0]", 'O'},
+                {"NotVec[2]", 'Z'},
+                {"NotVec[1]", 'O'},
+                {"NotVec[0]", 'X'},
+                {"AndOne[3]", 'O'},
+                {"AndOne[2]", 'Z'},
+                {"AndOne[1]", 'H'},
+                {"AndOne[0]", 'U'},
+                {"OrOne[3]", 'O'},
+                {"OrOne[2]", 'Z'},
+                {"OrOne[1]", 'H'},
+                {"OrOne[0]", 'U'},
+                {"AndNone[1]", 'O'},
+                {"AndNone[0]", 'O'}});
 }

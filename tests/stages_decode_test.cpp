@@ -34,7 +34,8 @@ const Word words[] = {
 };
 constexpr int wordCount = sizeof words / sizeof words[0];
 
-TEST_F(DecodeStage, RegisterNumbersFollowTheWord) {
+TEST_F(DecodeStage, RegisterNumbersFollowTheWord)
+{
     for (int k = 0; k < wordCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->word("src1_sel_a", t, 3), words[k].sel1) << k;
@@ -43,7 +44,8 @@ TEST_F(DecodeStage, RegisterNumbersFollowTheWord) {
     }
 }
 
-TEST_F(DecodeStage, RegistersLatchAtEachFallingEdge) {
+TEST_F(DecodeStage, RegistersLatchAtEachFallingEdge)
+{
     for (int k = 1; k <= wordCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->word("PC1_a", t), 0x0100 + k - 1) << k;
@@ -56,13 +58,15 @@ TEST_F(DecodeStage, RegistersLatchAtEachFallingEdge) {
     }
 }
 
-TEST_F(DecodeStage, ResetClearsTheRegisters) {
+TEST_F(DecodeStage, ResetClearsTheRegisters)
+{
     for (long t : {rise(0) + 500, fall(0) + 500, rise(1) + 500})
         for (const char* r : {"PC1_a", "A_a", "B_a", "IR1_a", "D_a"})
             EXPECT_EQ(trace->word(r, t), 0) << r << " " << t;
 }
 
-TEST_F(DecodeStage, StallHoldsTheRegistersWhileTheSelectsFollow) {
+TEST_F(DecodeStage, StallHoldsTheRegistersWhileTheSelectsFollow)
+{
     // Stall ONE from fall(2)+500 to fall(4)+500: the edges fall(3), fall(4) load nothing.
     for (long t : {fall(2) + 400, fall(3) + 500, fall(4) + 300, rise(5) + 500}) {
         EXPECT_EQ(trace->word("PC1_s", t), 0x0101) << t;
@@ -77,7 +81,8 @@ TEST_F(DecodeStage, StallHoldsTheRegistersWhileTheSelectsFollow) {
     EXPECT_EQ(trace->word("IR1_s", fall(5) + 500), words[4].constant);
 }
 
-TEST_F(DecodeStage, UnknownHiloOrBranchLoadsXxxIntoTheConstant) {
+TEST_F(DecodeStage, UnknownHiloOrBranchLoadsXxxIntoTheConstant)
+{
     EXPECT_EQ(trace->word("IR1_x", fall(1) - 10), 0);
     EXPECT_TRUE(trace->all("IR1_x", fall(1) + 500, "XXX"));
     EXPECT_TRUE(trace->all("IR1_y", fall(1) + 500, "XXX"));

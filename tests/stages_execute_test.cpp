@@ -35,7 +35,8 @@ const Word words[] = {
 };
 constexpr int wordCount = sizeof words / sizeof words[0];
 
-TEST_F(ExecuteStage, DecodedLinesFollowTheWord) {
+TEST_F(ExecuteStage, DecodedLinesFollowTheWord)
+{
     for (int k = 0; k < wordCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->bit("exBranch_a", t), words[k].branch) << k;
@@ -45,7 +46,8 @@ TEST_F(ExecuteStage, DecodedLinesFollowTheWord) {
     }
 }
 
-TEST_F(ExecuteStage, RegistersTakeTheResultAndStoreDataWhenTheClockFalls) {
+TEST_F(ExecuteStage, RegistersTakeTheResultAndStoreDataWhenTheClockFalls)
+{
     for (int k = 1; k <= wordCount; ++k) {
         for (long t : {fall(k) + 500, rise(k + 1) + 500}) {
             EXPECT_EQ(trace->word("ALUo_a", t), words[k - 1].result) << k;
@@ -55,15 +57,18 @@ TEST_F(ExecuteStage, RegistersTakeTheResultAndStoreDataWhenTheClockFalls) {
     }
 }
 
-TEST_F(ExecuteStage, ResetClearsRegistersAndFlags) {
+TEST_F(ExecuteStage, ResetClearsRegistersAndFlags)
+{
     for (long t : {rise(0) + 500, fall(0) + 500, rise(1) - 100}) {
-        for (const char* r : {"ALUo_a", "DMAR_a", "SMDR_a"}) EXPECT_EQ(trace->word(r, t), 0) << t;
+        for (const char* r : {"ALUo_a", "DMAR_a", "SMDR_a"})
+            EXPECT_EQ(trace->word(r, t), 0) << t;
         for (const char* f : {"N_a", "Z_a", "N_f", "Z_f", "N_s", "Z_s", "N_g", "Z_g"})
             EXPECT_EQ(trace->bit(f, t), "ZERO") << f << " " << t;
     }
 }
 
-TEST_F(ExecuteStage, WordsThatSetNoFlagsLeaveThem) {
+TEST_F(ExecuteStage, WordsThatSetNoFlagsLeaveThem)
+{
     // Results with bit 15 ONE (0xFFFF, 0xF000, 0xC500) and zero results pass by.
     for (int k = 1; k <= wordCount + 1; ++k) {
         EXPECT_EQ(trace->bit("N_a", rise(k) + 500), "ZERO") << k;
@@ -71,21 +76,25 @@ TEST_F(ExecuteStage, WordsThatSetNoFlagsLeaveThem) {
     }
 }
 
-TEST_F(ExecuteStage, FlagsAreTakenAtTheRisingEdgeAndAfterAFlagWordLeaves) {
+TEST_F(ExecuteStage, FlagsAreTakenAtTheRisingEdgeAndAfterAFlagWordLeaves)
+{
     // Words 0x0400, 0x0000, 0x0400, 0x0408, 0x0000; alu1 is 0 until rise(1)+1000,
     // then 0x0001, 0x8001 from fall(1)+1000, 0 again from fall(3)+500.
-    struct Row { long t; const char *n, *z; };
+    struct Row {
+        long t;
+        const char *n, *z;
+    };
     const Row rows[] = {
-        {rise(1) - 100, "ZERO", "ZERO"},   // reset ended, nothing taken yet
-        {rise(1) + 500, "ZERO", "ONE"},    // word 0 at its rising edge: result 0
-        {fall(1) - 100, "ZERO", "ONE"},    // alu1 changed, clock ONE: held
-        {fall(1) + 500, "ZERO", "ZERO"},   // word 0 left: taken again, result 1
-        {rise(2) + 500, "ZERO", "ZERO"},   // no-flag word, result 0x8001: held
+        {rise(1) - 100, "ZERO", "ZERO"},  // reset ended, nothing taken yet
+        {rise(1) + 500, "ZERO", "ONE"},   // word 0 at its rising edge: result 0
+        {fall(1) - 100, "ZERO", "ONE"},   // alu1 changed, clock ONE: held
+        {fall(1) + 500, "ZERO", "ZERO"},  // word 0 left: taken again, result 1
+        {rise(2) + 500, "ZERO", "ZERO"},  // no-flag word, result 0x8001: held
         {fall(2) + 500, "ZERO", "ZERO"},
-        {rise(3) + 500, "ONE", "ZERO"},    // flag word arrived in the ZERO phase
-        {fall(3) + 1500, "ONE", "ZERO"},   // next flag word, result now 0: held
-        {rise(4) + 500, "ZERO", "ONE"},    // taken at its rising edge
-        {fall(4) + 500, "ZERO", "ONE"},    // it left: taken again, same result
+        {rise(3) + 500, "ONE", "ZERO"},   // flag word arrived in the ZERO phase
+        {fall(3) + 1500, "ONE", "ZERO"},  // next flag word, result now 0: held
+        {rise(4) + 500, "ZERO", "ONE"},   // taken at its rising edge
+        {fall(4) + 500, "ZERO", "ONE"},   // it left: taken again, same result
         {rise(6) + 500, "ZERO", "ONE"},
     };
     for (const Row& r : rows) {
@@ -94,7 +103,8 @@ TEST_F(ExecuteStage, FlagsAreTakenAtTheRisingEdgeAndAfterAFlagWordLeaves) {
     }
 }
 
-TEST_F(ExecuteStage, StallHoldsTheRegistersAndBlocksFlagCaptures) {
+TEST_F(ExecuteStage, StallHoldsTheRegistersAndBlocksFlagCaptures)
+{
     // Flag words throughout; stall from fall(1)+500 to fall(3)+500; alu1 is
     // 0x0001 from rise(1)+1000 and 0x8001 from rise(2)+500.
     EXPECT_EQ(trace->bit("Z_s", rise(1) + 500), "ONE");
@@ -113,7 +123,8 @@ TEST_F(ExecuteStage, StallHoldsTheRegistersAndBlocksFlagCaptures) {
     EXPECT_EQ(trace->word("SMDR_s", fall(4) + 500), 0xD003);
 }
 
-TEST_F(ExecuteStage, ClassChangeRaisingBit10TakesTheFlagsInTransit) {
+TEST_F(ExecuteStage, ClassChangeRaisingBit10TakesTheFlagsInTransit)
+{
     // 0x0000 (ALU, bit 10 ZERO) then 0x4400 (load, bit 10 ONE) at fall(2): psr
     // pulses ONE before the decoded class falls, and the flags are taken while
     // the operation code, and so the result, is XXX.

@@ -14,7 +14,8 @@ public:
     static long stopTime() { return fall(8) + 1000; }
 };
 
-TEST_F(FetchStage, BenchClockHasTheExpectedEdges) {
+TEST_F(FetchStage, BenchClockHasTheExpectedEdges)
+{
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(trace->bit("clock", rise(k)), "ONE") << k;
         EXPECT_EQ(trace->bit("clock", rise(k) - 6), "ZERO") << k;
@@ -23,7 +24,8 @@ TEST_F(FetchStage, BenchClockHasTheExpectedEdges) {
     }
 }
 
-TEST_F(FetchStage, ResetHoldsBothRegistersAtZeroUntilTheFirstFallAfterIt) {
+TEST_F(FetchStage, ResetHoldsBothRegistersAtZeroUntilTheFirstFallAfterIt)
+{
     // Reset is ONE until 4000 (across the edges at 1000 and 3009); the first
     // load is the falling edge at fall(1).
     for (long t : {500L, rise(0) + 500, fall(0) + 500, rise(1) + 500, fall(1) - 10}) {
@@ -32,7 +34,8 @@ TEST_F(FetchStage, ResetHoldsBothRegistersAtZeroUntilTheFirstFallAfterIt) {
     }
 }
 
-TEST_F(FetchStage, EachFallingEdgeAdvancesThePcAndKeepsTheOldOne) {
+TEST_F(FetchStage, EachFallingEdgeAdvancesThePcAndKeepsTheOldOne)
+{
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(trace->word("PC_a", fall(k) + 500), k) << k;
         EXPECT_EQ(trace->word("PCtmp_a", fall(k) + 500), k - 1) << k;
@@ -42,7 +45,8 @@ TEST_F(FetchStage, EachFallingEdgeAdvancesThePcAndKeepsTheOldOne) {
     }
 }
 
-TEST_F(FetchStage, RequestFollowsTheClockAndReadIsAlwaysOne) {
+TEST_F(FetchStage, RequestFollowsTheClockAndReadIsAlwaysOne)
+{
     for (int k = 0; k <= 7; ++k) {
         // Reset does not gate the request.
         EXPECT_EQ(trace->bit("memory_a", rise(k) + 500), "ONE") << k;
@@ -52,7 +56,8 @@ TEST_F(FetchStage, RequestFollowsTheClockAndReadIsAlwaysOne) {
     }
 }
 
-TEST_F(FetchStage, InstructionFollowsDataIn) {
+TEST_F(FetchStage, InstructionFollowsDataIn)
+{
     const long words[] = {0x0A41, 0x1204, 0xFFFE, 0x8001, 0x0000, 0x7FFF, 0x4B05, 0xC3FF};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(trace->word("words", fall(k) + 500), words[k]) << k;
@@ -61,10 +66,14 @@ TEST_F(FetchStage, InstructionFollowsDataIn) {
     }
 }
 
-TEST_F(FetchStage, TakenBranchLoadsTheTargetAndWrapsAfterFfff) {
+TEST_F(FetchStage, TakenBranchLoadsTheTargetAndWrapsAfterFfff)
+{
     // Branch is ONE only around fall(3); the target is 0xFFFE.
-    struct Row { int edge; long pc, pctmp; };
-    const Row rows[] = {{1, 1, 0},      {2, 2, 1},           {3, 0xFFFE, 2},
+    struct Row {
+        int edge;
+        long pc, pctmp;
+    };
+    const Row rows[] = {{1, 1, 0},           {2, 2, 1},           {3, 0xFFFE, 2},
                         {4, 0xFFFF, 0xFFFE}, {5, 0x0000, 0xFFFF}, {6, 1, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(trace->word("PC_b", fall(r.edge) + 500), r.pc) << r.edge;
@@ -72,14 +81,16 @@ TEST_F(FetchStage, TakenBranchLoadsTheTargetAndWrapsAfterFfff) {
     }
 }
 
-TEST_F(FetchStage, UnknownBranchLineLoadsXxxIntoEveryPcBit) {
+TEST_F(FetchStage, UnknownBranchLineLoadsXxxIntoEveryPcBit)
+{
     EXPECT_EQ(trace->word("PC_c", fall(1) - 10), 0);
     EXPECT_TRUE(trace->all("PC_c", fall(1) + 500, "XXX"));
     EXPECT_EQ(trace->word("PCtmp_c", fall(1) + 500), 0);
     EXPECT_TRUE(trace->all("PCtmp_c", fall(2) + 500, "XXX"));
 }
 
-TEST_F(FetchStage, StallInTheZeroPhaseHoldsAndSkipsNoWord) {
+TEST_F(FetchStage, StallInTheZeroPhaseHoldsAndSkipsNoWord)
+{
     // Stall ONE from fall(2)+500 to fall(4)+500.
     EXPECT_EQ(trace->word("PC_d", fall(2) + 400), 2);
     for (long t : {fall(2) + 600, rise(3) + 500, fall(3) + 500, rise(4) + 500, fall(4) + 300,
@@ -95,7 +106,8 @@ TEST_F(FetchStage, StallInTheZeroPhaseHoldsAndSkipsNoWord) {
     EXPECT_EQ(trace->word("PCtmp_d", fall(5) + 500), 2);
 }
 
-TEST_F(FetchStage, StallRisingWhileClockIsOneLoadsOnceAndWithdrawsTheRequest) {
+TEST_F(FetchStage, StallRisingWhileClockIsOneLoadsOnceAndWithdrawsTheRequest)
+{
     // Stall ONE from rise(3)+500 to fall(4)+500.
     EXPECT_EQ(trace->word("PC_e", rise(3) + 400), 2);
     EXPECT_EQ(trace->bit("memory_e", rise(3) + 400), "ONE");

@@ -24,13 +24,14 @@ struct MemWord {
     long brCond;
 };
 const MemWord memWords[] = {
-    {0x4000, load, "ZERO", 0},  {0x8800, store, "ZERO", 1}, {0x0813, other, "ZERO", 1},
-    {0xFFFE, other, "ONE", 7},  {0x0000, other, "ZERO", 0}, {0x5000, load, "ZERO", 2},
+    {0x4000, load, "ZERO", 0}, {0x8800, store, "ZERO", 1}, {0x0813, other, "ZERO", 1},
+    {0xFFFE, other, "ONE", 7}, {0x0000, other, "ZERO", 0}, {0x5000, load, "ZERO", 2},
     {0xC000, other, "ONE", 0},
 };
 constexpr int memCount = sizeof memWords / sizeof memWords[0];
 
-TEST_F(MemWbStages, MemRequestsAndDrivesTheBusOnlyForLoadsAndStoresWhileClockIsOne) {
+TEST_F(MemWbStages, MemRequestsAndDrivesTheBusOnlyForLoadsAndStoresWhileClockIsOne)
+{
     for (int k = 0; k < memCount; ++k) {
         const MemWord& w = memWords[k];
         const long t = rise(k + 1) + 500;
@@ -49,7 +50,8 @@ TEST_F(MemWbStages, MemRequestsAndDrivesTheBusOnlyForLoadsAndStoresWhileClockIsO
     }
 }
 
-TEST_F(MemWbStages, MemReleasesTheBusWhileClockIsZero) {
+TEST_F(MemWbStages, MemReleasesTheBusWhileClockIsZero)
+{
     for (int k = 0; k < memCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->bit("memory_a", t), "ZERO") << k;
@@ -59,7 +61,8 @@ TEST_F(MemWbStages, MemReleasesTheBusWhileClockIsZero) {
     }
 }
 
-TEST_F(MemWbStages, MemHandsOnTheBranchFlagAndCondition) {
+TEST_F(MemWbStages, MemHandsOnTheBranchFlagAndCondition)
+{
     for (int k = 0; k < memCount; ++k) {
         const long t = fall(k) + 500;
         EXPECT_EQ(trace->bit("isBranch_a", t), memWords[k].isBranch) << k;
@@ -67,7 +70,8 @@ TEST_F(MemWbStages, MemHandsOnTheBranchFlagAndCondition) {
     }
 }
 
-TEST_F(MemWbStages, MemRegistersLatchAtEachFallingEdgeAndClearOnReset) {
+TEST_F(MemWbStages, MemRegistersLatchAtEachFallingEdgeAndClearOnReset)
+{
     for (long t : {rise(0) + 500, fall(0) + 500, rise(1) + 500}) {
         EXPECT_EQ(trace->word("ALUo1_a", t), 0) << t;
         EXPECT_EQ(trace->word("LMDR_a", t), 0) << t;
@@ -79,7 +83,8 @@ TEST_F(MemWbStages, MemRegistersLatchAtEachFallingEdgeAndClearOnReset) {
     }
 }
 
-TEST_F(MemWbStages, MemStallWithdrawsTheRequestAndHoldsTheRegisters) {
+TEST_F(MemWbStages, MemStallWithdrawsTheRequestAndHoldsTheRegisters)
+{
     // Word 5 (a load) is in the stage during the stall.
     const long t = rise(6) + 500;
     EXPECT_EQ(trace->bit("memory_s", t), "ZERO");
@@ -94,17 +99,20 @@ TEST_F(MemWbStages, MemStallWithdrawsTheRequestAndHoldsTheRegisters) {
     EXPECT_EQ(trace->bit("memory_s", rise(2) + 500), "ONE");   // before the stall
 }
 
-TEST_F(MemWbStages, MemUnknownAddressOrDataBitsLeaveTheirBitsAtHiz) {
+TEST_F(MemWbStages, MemUnknownAddressOrDataBitsLeaveTheirBitsAtHiz)
+{
     const long t = rise(2) + 500;
     EXPECT_EQ(trace->bit("memory_x", t), "ONE");
     EXPECT_EQ(trace->bit("addrOut_x[0]", t), "HIZ");
     EXPECT_EQ(trace->bit("dataOut_x[15]", t), "HIZ");
     for (int k = 1; k < 16; ++k)
         EXPECT_EQ(trace->bit("addrOut_x[" + std::to_string(k) + "]", t),
-                  (0x0042 >> k & 1) ? "ONE" : "ZERO") << k;
+                  (0x0042 >> k & 1) ? "ONE" : "ZERO")
+            << k;
     for (int k = 0; k < 15; ++k)
         EXPECT_EQ(trace->bit("dataOut_x[" + std::to_string(k) + "]", t),
-                  (0x1234 >> k & 1) ? "ONE" : "ZERO") << k;
+                  (0x1234 >> k & 1) ? "ONE" : "ZERO")
+            << k;
 }
 
 // WB instance a: word k with ALUo1 0x0A00 + k and LMDR 0x0B00 + k.
@@ -115,15 +123,16 @@ struct WbWord {
     bool loaded;
 };
 const WbWord wbWords[] = {
-    {0x4800, "ONE", 1, true},   // load
-    {0x0A41, "ONE", 1, false},  // setlo
-    {0x0000, "ONE", 0, false},  // the no-op word writes register 0
-    {0x9000, "ZERO", 2, false}, // store
-    {0xF800, "ZERO", 7, false}, // branch
-    {0x7000, "ONE", 6, true},   // load
+    {0x4800, "ONE", 1, true},    // load
+    {0x0A41, "ONE", 1, false},   // setlo
+    {0x0000, "ONE", 0, false},   // the no-op word writes register 0
+    {0x9000, "ZERO", 2, false},  // store
+    {0xF800, "ZERO", 7, false},  // branch
+    {0x7000, "ONE", 6, true},    // load
 };
 
-TEST_F(MemWbStages, WbChoosesWhetherWhereAndWhatToWrite) {
+TEST_F(MemWbStages, WbChoosesWhetherWhereAndWhatToWrite)
+{
     for (int k = 0; k < 6; ++k) {
         const WbWord& w = wbWords[k];
         for (long t : {fall(k) + 500, rise(k + 1) + 500}) {
@@ -134,7 +143,8 @@ TEST_F(MemWbStages, WbChoosesWhetherWhereAndWhatToWrite) {
     }
 }
 
-TEST_F(MemWbStages, WbUnknownLoadLineGivesXxxOnEveryInputBit) {
+TEST_F(MemWbStages, WbUnknownLoadLineGivesXxxOnEveryInputBit)
+{
     const long t = fall(2) + 500;
     EXPECT_TRUE(trace->all("registerInput_x", t, "XXX"));
     EXPECT_EQ(trace->bit("writeRegister_x", t), "XXX");

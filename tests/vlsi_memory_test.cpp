@@ -19,22 +19,18 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // the write at 610 stores nothing and the read at 620 gives XXX; word 5
     // again at 650; word 7 (0x05 with bit 1 HIZ) at 730.
     const char* ram[8] = {
-        "0U 10X 110U 170Z 380U 530O 630X 660Z 740O",
-        "0U 10X 110U 170Z 380U 530O 630X 660Z",
-        "0U 10X 110U 170O 380U 530O 630X 660O",
-        "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
-        "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
-        "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
-        "0U 10X 110U 170Z 380U 530O 630X 660Z",
-        "0U 10X 110U 170Z 380U 530O 630X 660Z",
+        "0U 10X 110U 170Z 380U 530O 630X 660Z 740O", "0U 10X 110U 170Z 380U 530O 630X 660Z",
+        "0U 10X 110U 170O 380U 530O 630X 660O",      "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
+        "0U 10X 110U 170O 380U 530O 630X 660O 740Z", "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
+        "0U 10X 110U 170Z 380U 530O 630X 660Z",      "0U 10X 110U 170Z 380U 530O 630X 660Z",
     };
     for (int b = 0; b < 8; b++) {
         std::string probe = "ram[" + std::to_string(b) + "]";
         std::vector<std::string> got = h[probe], want = hist(ram[b]);
         if (b == 1 && got.size() == want.size() + 1) {
             // The HIZ bit reads back as one of the four stored values.
-            EXPECT_TRUE(got.back() == "740 UNINITIALIZED" ||
-                        got.back() == "740 XXX" || got.back() == "740 ONE")
+            EXPECT_TRUE(got.back() == "740 UNINITIALIZED" || got.back() == "740 XXX" ||
+                        got.back() == "740 ONE")
                 << got.back();
             got.pop_back();
         }
@@ -44,8 +40,8 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // Register file: port 0 reads word 0 as ZERO although it was written
     // at 130; word 3 written 9 at 190; the ports swap addresses at 250.
     const std::vector<std::pair<std::string, std::string>> rf = {
-        {"rf0[0]", "0U 10X 110Z 260O"}, {"rf0[1]", "0U 10X 110Z"},
-        {"rf0[2]", "0U 10X 110Z"},      {"rf0[3]", "0U 10X 110Z 260O"},
+        {"rf0[0]", "0U 10X 110Z 260O"},      {"rf0[1]", "0U 10X 110Z"},
+        {"rf0[2]", "0U 10X 110Z"},           {"rf0[3]", "0U 10X 110Z 260O"},
         {"rf1[0]", "0U 10X 110U 200O 260Z"}, {"rf1[1]", "0U 10X 110U 200Z"},
         {"rf1[2]", "0U 10X 110U 200Z"},      {"rf1[3]", "0U 10X 110U 200O 260Z"},
     };
@@ -55,16 +51,15 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // 17-bit words: 0x10001 written to word 1 at 130; word 2 unset at 160.
     for (int b = 0; b < 17; b++) {
         std::string probe = "wide[" + std::to_string(b) + "]";
-        EXPECT_EQ(h[probe], hist(b == 0 || b == 16 ? "0U 10X 110U 140O 170U"
-                                                   : "0U 10X 110U 140Z 170U"))
+        EXPECT_EQ(h[probe],
+                  hist(b == 0 || b == 16 ? "0U 10X 110U 140O 170U" : "0U 10X 110U 140Z 170U"))
             << probe;
     }
 
-    EXPECT_EQ(reports(r.err),
-              (std::vector<std::string>{
-                  "ERROR-- Ram at aa componentNumber = 0",
-                  "     Attempt to write with indeterminate write-port address.",
-                  "     The component is probably enabled when it shouldn't be."}));
+    EXPECT_EQ(reports(r.err), (std::vector<std::string>{
+                                  "ERROR-- Ram at aa componentNumber = 0",
+                                  "     Attempt to write with indeterminate write-port address.",
+                                  "     The component is probably enabled when it shouldn't be."}));
 }
 
 TEST(VlsiMemory, RomWords)
@@ -75,15 +70,14 @@ TEST(VlsiMemory, RomWords)
     auto h = histories(r.err);
     // Address XXX at first, then words 1, 2, XXX, 3 and 0; bits 11 to 8 of
     // each word come from the low half of its first byte.
-    const std::vector<std::pair<long long, int>> reads = {
-        {0, -1}, {100, 0x123}, {200, 0x567}, {300, -1}, {400, 0xFFF},
-        {500, 0xABC}};
+    const std::vector<std::pair<long long, int>> reads = {{0, -1},   {100, 0x123}, {200, 0x567},
+                                                          {300, -1}, {400, 0xFFF}, {500, 0xABC}};
     for (int b = 0; b < 12; b++) {
         std::vector<std::pair<long long, std::string>> requests;
         for (const auto& rd : reads)
-            requests.push_back({rd.first, rd.second < 0           ? "XXX"
+            requests.push_back({rd.first, rd.second < 0          ? "XXX"
                                           : (rd.second >> b) & 1 ? "ONE"
-                                                                  : "ZERO"});
+                                                                 : "ZERO"});
         std::string probe = "word[" + std::to_string(b) + "]";
         EXPECT_EQ(h[probe], modelled(requests, 17, 23)) << probe;
     }
@@ -98,24 +92,18 @@ TEST(VlsiMemory, BuildErrorsAreCounted)
     EXPECT_EQ(
         splitLines(r.err),
         (std::vector<std::string>{
-            "Error--Ram  at ab: I/O length error",
-            " dataIn.length = 8 should match: 8",
-            " controlIn.length = 13 should match: 14",
-            " out.length = 8 should match: 8",
-            "Error--RegisterFile lbl at cd: I/O length error",
-            " dataIn.length = 8 should match: 8",
-            " controlIn.length = 14 should match: 14",
-            " out.length = 2 should match: 8",
+            "Error--Ram  at ab: I/O length error", " dataIn.length = 8 should match: 8",
+            " controlIn.length = 13 should match: 14", " out.length = 8 should match: 8",
+            "Error--RegisterFile lbl at cd: I/O length error", " dataIn.length = 8 should match: 8",
+            " controlIn.length = 14 should match: 14", " out.length = 2 should match: 8",
             "Error--Ram lbl at cd: parameter error numberOfWords = -1 "
             "bitWordWidth = 8 portAddressSize = 6 numberOfReadPorts = 1 "
             "numberOfWritePorts = 1",
             "Error--RegisterFile  at ab: parameter error numberOfWords = 64 "
             "bitWordWidth = 8 portAddressSize = 32 numberOfReadPorts = 1 "
             "numberOfWritePorts = 1",
-            "Error--RegisterFile  at ab: I/O length error",
-            " dataIn.length = 8 should match: 8",
-            " controlIn.length = 34 should match: 66",
-            " out.length = 8 should match: 8",
+            "Error--RegisterFile  at ab: I/O length error", " dataIn.length = 8 should match: 8",
+            " controlIn.length = 34 should match: 66", " out.length = 8 should match: 8",
             "I/O length error--Rom  at ab in.length = 2 words = 3 out.length = 8 "
             "bitsPerWord = 8 allocatedBytesPerWord = 1",
             "I/O length error--Rom lbl at cd in.length = 2 words = 4 "

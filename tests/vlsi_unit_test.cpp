@@ -23,8 +23,7 @@ Pins pinsOf(const Signal& ra, const Signal& wa, const Signal& c, const Signal& e
     auto wires = [](const Signal& s) {
         return std::vector<int>(s.serialNumber, s.serialNumber + s.length);
     };
-    return {wires(ra), wires(wa), wires(data), wires(out), c.serialNumber[0],
-            e.serialNumber[0]};
+    return {wires(ra), wires(wa), wires(data), wires(out), c.serialNumber[0], e.serialNumber[0]};
 }
 
 Pins ram48, ram17;  // components 0 and 1
@@ -38,14 +37,12 @@ void buildOnce()
     built = true;
     SD at("aa", nullptr);
     {
-        Signal ra(6, "ra"), wa(6, "wa"), c(1, "c"), e(1, "e"), d(8, "d"),
-            q(8, "q");
+        Signal ra(6, "ra"), wa(6, "wa"), c(1, "c"), e(1, "e"), d(8, "d"), q(8, "q");
         Ram(at, (e, c, wa, ra), d, q, 48, 8, 6, 1, 1);
         ram48 = pinsOf(ra, wa, c, e, d, q);
     }
     {
-        Signal ra(2, "ra17"), wa(2, "wa17"), c(1, "c17"), e(1, "e17"),
-            d(17, "d17"), q(17, "q17");
+        Signal ra(2, "ra17"), wa(2, "wa17"), c(1, "c17"), e(1, "e17"), d(17, "d17"), q(17, "q17");
         Ram(at, (e, c, wa, ra), d, q, 4, 17, 2, 1, 1);
         ram17 = pinsOf(ra, wa, c, e, d, q);
     }
@@ -56,10 +53,7 @@ void buildOnce()
     phaseFour->runInitialize();
 }
 
-void set(int wire, SignalValue v)
-{
-    phaseThree->currentSignals[wire] = v;
-}
+void set(int wire, SignalValue v) { phaseThree->currentSignals[wire] = v; }
 
 void setWord(const std::vector<int>& wires, unsigned value)
 {
@@ -188,8 +182,8 @@ TEST(VlsiUnit, HizDataBitKeepsItsNeighbours)
     multiPortRam(0);
     drain();
     uint32_t word = phaseTwo->internal32BitVariables[0][2];
-    EXPECT_EQ(word & 3u, 2u);          // bit 0 ONE
-    EXPECT_EQ((word >> 4) & 3u, 2u);   // bit 2 ONE
+    EXPECT_EQ(word & 3u, 2u);         // bit 0 ONE
+    EXPECT_EQ((word >> 4) & 3u, 2u);  // bit 2 ONE
     for (int b = 3; b < 8; b++)
         EXPECT_EQ((word >> (2 * b)) & 3u, 1u) << b;  // ZERO
     EXPECT_EQ(word >> 16, 0u);

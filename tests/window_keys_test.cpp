@@ -39,8 +39,8 @@ protected:
         x = std::make_unique<XServer>();
         if (!x->ok())
             GTEST_SKIP() << "no Xvfb";
-        ASSERT_TRUE(x->bindKeysyms({XK_F20, XK_F21, XK_F24, XK_F25, XK_F27, XK_F29, XK_F33,
-                                    XK_F35}));
+        ASSERT_TRUE(
+            x->bindKeysyms({XK_F20, XK_F21, XK_F24, XK_F25, XK_F27, XK_F29, XK_F33, XK_F35}));
         program = std::make_unique<XProgram>(
             std::vector<std::string>{circuitPath("window_basic"), "-W", label});
         window = x->findWindow("Korvat v20190215" + label);
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WindowKeys, SwitchKeyFlipsPanesAndF1RestoresTheStart)
 {
@@ -111,12 +111,12 @@ TEST_F(WindowKeys, LevelKeysShowTheModuleContentsOneLevelDeeper)
     const int cx = basic.innerPane.cx(), cy = basic.innerPane.cy();
     struct Step {
         const char* key;
-        unsigned long colour;   // white: the box at level 1, green: its content at 2
+        unsigned long colour;  // white: the box at level 1, green: its content at 2
     } const steps[] = {
-        {"Return", oneColour}, {"ctrl+a", white}, {"ctrl+z", oneColour}, {"ctrl+n", white},
-        {"ctrl+m", oneColour}, {"ctrl+m", oneColour}, {"F24", white}, {"ctrl+n", white},
-        {"F20", oneColour},    {"F29", white},     {"F21", oneColour},  {"F27", white},
-        {"F35", oneColour},    {"F27", white},     {"F33", oneColour},
+        {"Return", oneColour}, {"ctrl+a", white},     {"ctrl+z", oneColour}, {"ctrl+n", white},
+        {"ctrl+m", oneColour}, {"ctrl+m", oneColour}, {"F24", white},        {"ctrl+n", white},
+        {"F20", oneColour},    {"F29", white},        {"F21", oneColour},    {"F27", white},
+        {"F35", oneColour},    {"F27", white},        {"F33", oneColour},
     };
     EXPECT_TRUE(colourAt(cx, cy, white));
     for (const Step& s : steps) {
@@ -185,8 +185,8 @@ TEST_F(WindowKeys, FunctionKeysToggleTheDrawing)
     XBox bb = gridCell(1, 1, 2);
     float dxBlank = float(bb.w) * 0.1f, dxTab = float(bb.w) * 0.05f;
     int hs = int(float(bb.h) * 0.5f);
-    int ys = int(float(bb.y) + float(bb.h) * 0.1f + (float(bb.h) - 2.0f * float(bb.h) * 0.1f -
-                                                     float(bb.h) * 0.5f) / 2.0f);
+    int ys = int(float(bb.y) + float(bb.h) * 0.1f +
+                 (float(bb.h) - 2.0f * float(bb.h) * 0.1f - float(bb.h) * 0.5f) / 2.0f);
     double yk = double(ys) + double(hs) * 0.5;
     float dyTab = float(hs * 0.2);
     XBox tabPane = paneBox(v, int(float(bb.x) + dxBlank), int(yk - dyTab / 2.0f), int(dxTab),

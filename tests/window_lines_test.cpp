@@ -94,7 +94,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WindowLines, EveryDriverOfAWireIsJoinedToEveryReader)
 {

@@ -19,7 +19,7 @@ protected:
     std::unique_ptr<XProgram> program;
     Window window = 0;
     XView view;
-    XBox bb = gridCell(1, 1, 2);    // the probe of the switch in window_basic
+    XBox bb = gridCell(1, 1, 2);  // the probe of the switch in window_basic
 
     void start(const std::string& label, const std::vector<std::string>& options = {})
     {
@@ -83,7 +83,7 @@ struct SubWindow {
     int xs = 6291453, ys = 6291453, xe = 10485755, ye = 10485755;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WindowMouse, DraggedSubWindowBecomesTheViewAndRightButtonResets)
 {
@@ -93,8 +93,8 @@ TEST_F(WindowMouse, DraggedSubWindowBecomesTheViewAndRightButtonResets)
     EXPECT_TRUE(waitUntil([&] { return frameTop(view, s.xs, s.ys, s.xe) > 0; }));
 
     // Picked up in its middle band and moved by (200, 150) pixels, over the probe.
-    ASSERT_TRUE(mouse({"mousemove", "512", "412", "mousedown", "1", "mousemove", "712", "562",
-                       "mouseup", "1"}));
+    ASSERT_TRUE(mouse(
+        {"mousemove", "512", "412", "mousedown", "1", "mousemove", "712", "562", "mouseup", "1"}));
     float dx = float(planeEnd) * float(200) / float(view.xPixels);
     float dy = float(planeEnd) * float(150) / float(view.yPixels);
     SubWindow m;

@@ -49,14 +49,15 @@ protected:
     {
         XSizeHints hints;
         long supplied = 0;
-        if (!waitUntil([&] { return XGetWMNormalHints(x->display, window, &hints, &supplied) != 0; },
-                       5000))
+        if (!waitUntil(
+                [&] { return XGetWMNormalHints(x->display, window, &hints, &supplied) != 0; },
+                5000))
             return -1;
         return hints.flags;
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WindowOpen, DefaultWindowTitleSizeAndHints)
 {
@@ -170,8 +171,8 @@ TEST(WindowOffTheScreen, EarlyExitAndStopTimeEndTheRun)
     EXPECT_EQ(timed.wait(), 0);
     std::string paints = "paint t=0 v=UNINITIALIZED\nkey t=0\npaint t=0 v=UNINITIALIZED\n";
     for (int k = 1; 10 * k <= 100; ++k)
-        paints += "paint t=" + std::to_string(10 * k - 3) + " v=XXX\npaint t=" +
-                  std::to_string(10 * k) + (k % 2 ? " v=ZERO\n" : " v=ONE\n");
+        paints += "paint t=" + std::to_string(10 * k - 3) +
+                  " v=XXX\npaint t=" + std::to_string(10 * k) + (k % 2 ? " v=ZERO\n" : " v=ONE\n");
     EXPECT_EQ(timed.err(), counts + paints);
 }
 

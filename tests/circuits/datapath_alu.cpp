@@ -6,7 +6,8 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     const int settled = 1000;
     Signal a(16, "a"), b(16, "b"), c(3, "c"), out(16, "out"), N(1, "N"), Z(1, "Z");
     ALU(SD("ca", nullptr), a, b, c, out, N, Z);

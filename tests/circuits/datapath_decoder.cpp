@@ -7,7 +7,8 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     Signal ir(16, "IR"), alu(1, "alu"), ld(1, "ld"), st(1, "st"), branch(1, "branch"),
         sethi(1, "sethi"), setlo(1, "setlo"), hilo(1, "hilo"), psr(1, "psr"),
         immediate(1, "immediate");

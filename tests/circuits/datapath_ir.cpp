@@ -8,14 +8,15 @@
 
 using namespace stimulus;
 
-void simnet() {
-    Signal reset(1, "reset"), clock(1, "clock"), stall(1, "stall"), in(16, "in"),
-        out(16, "out");
+void simnet()
+{
+    Signal reset(1, "reset"), clock(1, "clock"), stall(1, "stall"), in(16, "in"), out(16, "out");
     IR(SD("ca", nullptr), reset, clock, stall, in, out);
 
     Clock(SD("aa", nullptr), clock, 50, 100, 200, Zero);
     Waveform r = constant(flag(8) != 2);
-    if (flag(8) == 0) r.between = r.after = 0;
+    if (flag(8) == 0)
+        r.between = r.after = 0;
     drive("ab", reset, r, 200, 200);
     Waveform s;
     s.before = flag(3);

@@ -6,7 +6,8 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     Signal in(16, "in"), out16(16, "out16"), out3(3, "out3");
     Link16(SD("ca", nullptr), in, out16);
     Link3(SD("cb", nullptr), datapath::bitRange(in, 2, 0), out3);

@@ -8,7 +8,8 @@
 using namespace stimulus;
 
 namespace {
-Waveform phases(unsigned bits) {
+Waveform phases(unsigned bits)
+{
     Waveform w;
     w.before = bits & 1u;
     w.between = bits >> 1 & 1u;
@@ -17,12 +18,12 @@ Waveform phases(unsigned bits) {
 }
 }
 
-void simnet() {
+void simnet()
+{
     Signal MReq(1, "MReq"), Read(1, "Read"), Addr(16, "Addr"), DataIn(16, "DataIn");
     Signal DataOut(16, "DataOut"), enTriLink(1, "enTriLink"), enTriROM(1, "enTriROM"),
         enTriRAM(1, "enTriRAM");
-    Memory(SD("ma", nullptr), MReq, Read, Addr, DataIn, DataOut, enTriLink, enTriROM,
-           enTriRAM);
+    Memory(SD("ma", nullptr), MReq, Read, Addr, DataIn, DataOut, enTriLink, enTriROM, enTriRAM);
 
     drive("aa", MReq, phases(flag(0)), 300, 600);
     drive("ab", Read, phases(flag(1)), 300, 600);

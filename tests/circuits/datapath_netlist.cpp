@@ -13,7 +13,8 @@
 #include "cmdLine.h"
 
 namespace {
-void buildModule(int which) {
+void buildModule(int which)
+{
     const SD m("ma", nullptr);
     switch (which) {
     case 0: {
@@ -36,8 +37,8 @@ void buildModule(int which) {
             data(16, "data");
         Signal Reg7(16, "Reg7"), Reg6(16, "Reg6"), Reg5(16, "Reg5"), Reg4(16, "Reg4"),
             Reg3(16, "Reg3"), Reg2(16, "Reg2"), Reg1(16, "Reg1"), Reg0(16, "Reg0");
-        Registers(m, reset, clock, load, select, data, Reg7, Reg6, Reg5, Reg4, Reg3, Reg2,
-                  Reg1, Reg0);
+        Registers(m, reset, clock, load, select, data, Reg7, Reg6, Reg5, Reg4, Reg3, Reg2, Reg1,
+                  Reg0);
         break;
     }
     case 4: {
@@ -79,8 +80,8 @@ void buildModule(int which) {
         break;
     }
     case 11: {
-        Signal PC1(16, "PC1"), A(16, "A"), D(16, "D"), branch(1, "branch"),
-            setlo(1, "setlo"), out(16, "out");
+        Signal PC1(16, "PC1"), A(16, "A"), D(16, "D"), branch(1, "branch"), setlo(1, "setlo"),
+            out(16, "out");
         ALU1(m, PC1, A, D, branch, setlo, out);
         break;
     }
@@ -113,12 +114,15 @@ void buildModule(int which) {
     }
 }
 
-void printPins(const std::vector<const char*>& names, int count, const int* wires) {
+void printPins(const std::vector<const char*>& names, int count, const int* wires)
+{
     std::fprintf(stderr, " |");
-    for (int k = 0; k < count; ++k) std::fprintf(stderr, " %s", names[wires[k]]);
+    for (int k = 0; k < count; ++k)
+        std::fprintf(stderr, " %s", names[wires[k]]);
 }
 
-void listNetlist() {
+void listNetlist()
+{
     std::vector<const char*> names(phaseOne->signalList.numberOfSignals, "?");
     for (const SignalNode* s = phaseOne->signalList.start; s; s = s->ptr)
         names[s->signalSerialNumber] = s->name;
@@ -138,7 +142,8 @@ void listNetlist() {
 }
 }
 
-void simnet() {
+void simnet()
+{
     buildModule(userRunTimeFlag[0]);
     listNetlist();
 }

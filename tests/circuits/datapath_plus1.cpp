@@ -5,7 +5,8 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     Signal in(16, "in"), out(16, "out");
     Plus1(SD("ca", nullptr), in, out);
     drive("aa", in, constant(flag(0), flag(1), 0, 1000), 0, 0);

@@ -8,16 +8,16 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     for (int i = 0; i < 16; ++i) {
         const std::string n = std::to_string(i);
         const std::string dataOut = "DataOut" + n, link = "enTriLink" + n, rom = "enTriROM" + n,
                           ram = "enTriRAM" + n;
         Signal MReq(1, "MReq"), Read(1, "Read"), Addr(16, "Addr"), DataIn(16, "DataIn");
-        Signal DataOut(16, dataOut.c_str()), enTriLink(1, link.c_str()),
-            enTriROM(1, rom.c_str()), enTriRAM(1, ram.c_str());
-        Memory(SD("ma", nullptr), MReq, Read, Addr, DataIn, DataOut, enTriLink, enTriROM,
-               enTriRAM);
+        Signal DataOut(16, dataOut.c_str()), enTriLink(1, link.c_str()), enTriROM(1, rom.c_str()),
+            enTriRAM(1, ram.c_str());
+        Memory(SD("ma", nullptr), MReq, Read, Addr, DataIn, DataOut, enTriLink, enTriROM, enTriRAM);
         const unsigned request = flag(i);
         drive("aa", MReq, constant(request >> 16 & 1u), 0, 0);
         drive("aa", Read, constant(request >> 17 & 1u), 0, 0);

@@ -10,7 +10,8 @@
 using namespace stimulus;
 
 namespace {
-Waveform step(unsigned from, unsigned to) {
+Waveform step(unsigned from, unsigned to)
+{
     Waveform w;
     w.before = from;
     w.between = w.after = to;
@@ -18,13 +19,14 @@ Waveform step(unsigned from, unsigned to) {
 }
 }
 
-void simnet() {
+void simnet()
+{
     Signal reset(1, "reset"), clock(1, "clock"), load(1, "load"), select(3, "select"),
         data(16, "data");
-    Signal Reg7(16, "Reg7"), Reg6(16, "Reg6"), Reg5(16, "Reg5"), Reg4(16, "Reg4"),
-        Reg3(16, "Reg3"), Reg2(16, "Reg2"), Reg1(16, "Reg1"), Reg0(16, "Reg0");
-    Registers(SD("ca", nullptr), reset, clock, load, select, data, Reg7, Reg6, Reg5, Reg4,
-              Reg3, Reg2, Reg1, Reg0);
+    Signal Reg7(16, "Reg7"), Reg6(16, "Reg6"), Reg5(16, "Reg5"), Reg4(16, "Reg4"), Reg3(16, "Reg3"),
+        Reg2(16, "Reg2"), Reg1(16, "Reg1"), Reg0(16, "Reg0");
+    Registers(SD("ca", nullptr), reset, clock, load, select, data, Reg7, Reg6, Reg5, Reg4, Reg3,
+              Reg2, Reg1, Reg0);
 
     const unsigned resetMode = flag(5), loadMode = flag(4);
     drive("aa", reset, resetMode == 0 ? step(1, 0) : constant(resetMode == 1), 100, 100);

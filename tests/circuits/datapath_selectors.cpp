@@ -6,7 +6,8 @@
 
 using namespace stimulus;
 
-void simnet() {
+void simnet()
+{
     Signal PC1(16, "PC1"), A(16, "A"), D(16, "D"), B(16, "B"), IR1(16, "IR1");
     Signal immediate(1, "immediate"), hilo(1, "hilo"), setlo(1, "setlo"), branch(1, "branch");
     Signal out1(16, "out1"), out2(16, "out2");

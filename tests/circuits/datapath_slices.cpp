@@ -8,7 +8,8 @@
 
 using stimulus::level;
 
-void simnet() {
+void simnet()
+{
     for (unsigned n = 0; n < 8; ++n) {
         const std::string tag = std::to_string(n);
         const Signal& cin = level(n, 2);

@@ -7,7 +7,7 @@
 void simnet()
 {
     Signal in(1, "in"), out(1, "out");
-    Switch(SD("aa", 0), in, 'x', Zero, "");
-    Not(SD("ab", 0), in, out);
-    Probe(SD("ac", 0), out, "", 0, 0);
+    Switch(SD("aa", nullptr), in, 'x', Zero, "");
+    Not(SD("ab", nullptr), in, out);
+    Probe(SD("ac", nullptr), out, "", 0, 0);
 }

@@ -14,21 +14,24 @@ void simnet()
     const Signal none(0, "UnNamed");
     const std::map<std::string, std::function<void()>> cases = {
         // Undriven, so the connectivity check names every wire.
-        {"nullName", [&] {
+        {"nullName",
+         [&] {
              Signal s(2, nullptr);
              addStandardComponent(nullptr, nullptr, "use", SD("aa", nullptr), s, none, none);
          }},
-        {"nullNameJoined", [&] {
+        {"nullNameJoined",
+         [&] {
              Signal s(2, nullptr), t(1, "t");
              (s, t)[3];
          }},
-        {"nullPositions", [&] {
-             addStandardComponent(nullptr, nullptr, "top", SD(nullptr, nullptr), none, none,
-                                  none);
-             addStandardComponent(nullptr, nullptr, "in", SD(SD("aa", nullptr), nullptr, "x"),
-                                  none, none, none);
+        {"nullPositions",
+         [&] {
+             addStandardComponent(nullptr, nullptr, "top", SD(nullptr, nullptr), none, none, none);
+             addStandardComponent(nullptr, nullptr, "in", SD(SD("aa", nullptr), nullptr, "x"), none,
+                                  none, none);
          }},
-        {"nullPositionError", [&] {
+        {"nullPositionError",
+         [&] {
              Signal a(2, "a"), o(1, "o");
              Not(SD(nullptr, nullptr), a, o);
          }},
@@ -39,12 +42,14 @@ void simnet()
         {"wideReplication", [&] { 70000 * (70000 * One); }},
         // A length and wire numbers set by hand stand for bundles too big
         // to build; both ends are refused before any wire is read.
-        {"wideJoin", [&] {
+        {"wideJoin",
+         [&] {
              Signal big(0, "big");
              big.length = INT_MAX;
              (big, One);
          }},
-        {"wideRun", [&] {
+        {"wideRun",
+         [&] {
              Signal a(1, "a"), b(1, "b");
              a.serialNumber[0] = INT_MAX;
              b.serialNumber[0] = 0;

@@ -28,8 +28,8 @@ void reader(int cind)
 void simnet()
 {
     Signal a(1, "a"), none(0, "UnNamed");
-    addStandardComponent(nullptr, SecondaryEvaluatePointer{nullptr}, nullptr, nullptr,
-                         queueBoth, nullptr, 0, 0, "src", SD("aa", nullptr), none, none, a, 0,
-                         nullptr, 0, nullptr, 0, 0, 0);
+    addStandardComponent(nullptr, SecondaryEvaluatePointer{nullptr}, nullptr, nullptr, queueBoth,
+                         nullptr, 0, 0, "src", SD("aa", nullptr), none, none, a, 0, nullptr, 0,
+                         nullptr, 0, 0, 0);
     addStandardComponent(reader, nullptr, "rd", SD("ab", nullptr), a, none, none);
 }

@@ -35,7 +35,7 @@ void key(int cind)
 void simnet()
 {
     Signal o(1, "o");
-    addStandardComponent(osc, SecondaryEvaluatePointer{nullptr}, nullptr, paint, key, nullptr,
-                         0, 0, "osc", SD("aa", nullptr), o, Signal(0, "UnNamed"), o, 0,
-                         nullptr, 0, nullptr, 0, 0, 0);
+    addStandardComponent(osc, SecondaryEvaluatePointer{nullptr}, nullptr, paint, key, nullptr, 0, 0,
+                         "osc", SD("aa", nullptr), o, Signal(0, "UnNamed"), o, 0, nullptr, 0,
+                         nullptr, 0, 0, 0);
 }

@@ -15,7 +15,10 @@ void inverter(int cind)
 {
     SignalValue v = phaseThree->currentSignals[phaseTwo->dataInputs[cind][0]];
     phaseFour->signalTransition(phaseTwo->outputs[cind][0],
-                                v == ZERO ? ONE : v == ONE ? ZERO : XXX, 7, 10);
+                                v == ZERO  ? ONE
+                                : v == ONE ? ZERO
+                                           : XXX,
+                                7, 10);
 }
 
 void watch(int cind)

@@ -7,8 +7,8 @@ using namespace msiTest;
 
 void simnet()
 {
-    Signal clear(1, "clear"), set(1, "set"), enable(1, "enable"),
-        write(1, "write"), bitIn(1, "bitIn"), wa(2, "wa"), ra(2, "ra");
+    Signal clear(1, "clear"), set(1, "set"), enable(1, "enable"), write(1, "write"),
+        bitIn(1, "bitIn"), wa(2, "wa"), ra(2, "ra");
     Signal bitOut(1, "bitOut"), reg(4, "reg");
     SD at("aa", nullptr);
 
@@ -53,8 +53,7 @@ void simnet()
     s.set(820, write, ONE);
     s.place(at, (clear, set, enable, write, bitIn, wa, ra));
 
-    BitAddressibleRegister(at, clear, set, enable, write, bitIn, wa, ra, bitOut,
-                           reg);
+    BitAddressibleRegister(at, clear, set, enable, write, bitIn, wa, ra, bitOut, reg);
 
     watch(reg);
     watch(bitOut);

@@ -34,8 +34,7 @@ void simnet()
     Mux(at, vH, pq, mux2);
     Mux(at, none, Signal(2, 1, "Q0"), mux3);
     Mux(at, Zero, (Signal(2, 0, "P1"), (vH, One)), mux4);
-    Mux(at, (Signal(8, 0xFF, "selHigh"), Signal(32, 0xFFFFFFFF, "selLow")),
-        none, none);
+    Mux(at, (Signal(8, 0xFF, "selHigh"), Signal(32, 0xFFFFFFFF, "selLow")), none, none);
 
     // Decoder: code 2, enable ZERO over an unknown code, enable XXX, an
     // unknown code bit.
@@ -52,9 +51,8 @@ void simnet()
     Encoder(at, (One, Signal(6, 0, "e6"), vX), enc2, val2);
     Encoder(at, Signal(8, 0, "e0"), enc3, val3);
 
-    for (const Signal* s : {&add1, &add2, &add3, &add4, &inc1, &inc2, &inc3,
-                            &inc4, &mux1, &mux2, &mux3, &mux4, &dec1, &dec2,
-                            &dec3, &dec4, &enc1, &enc2, &enc3, &val1, &val2,
-                            &val3})
+    for (const Signal* s :
+         {&add1, &add2, &add3, &add4, &inc1, &inc2, &inc3, &inc4, &mux1, &mux2, &mux3,
+          &mux4, &dec1, &dec2, &dec3, &dec4, &enc1, &enc2, &enc3, &val1, &val2, &val3})
         watch(*s);
 }

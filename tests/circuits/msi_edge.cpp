@@ -8,8 +8,7 @@ using namespace msiTest;
 void simnet()
 {
     Signal c(1, "c"), e(1, "e"), d(4, "d"), c2(1, "c2"), e2(1, "e2");
-    Signal q(4, "q"), p(4, "p"), gc(1, "gc"), gcOnes(1, "gcOnes"),
-        gcArmed(1, "gcArmed");
+    Signal q(4, "q"), p(4, "p"), gc(1, "gc"), gcOnes(1, "gcOnes"), gcArmed(1, "gcArmed");
     SD at("aa", nullptr);
 
     Script s;

@@ -14,8 +14,7 @@ void simnet()
     Dff(plain, four, two);
     Jkff(named, four, two);
     Register(named, two, one, four, three);
-    BitAddressibleRegister(named, two, one, one, one, one, two, three, one,
-                           four);
+    BitAddressibleRegister(named, two, one, one, one, one, two, three, one, four);
     Adder(named, four, three);
     Mux(plain, wide, four, one);
     Decoder(named, one, Signal(32, "code"), four);
@@ -26,7 +25,6 @@ void simnet()
     Counter(plain, one, three);
     Increment(named, two, three);
     IntOut(plain, two, Signal(65, "huge"));
-    BitAddressibleRegister(plain, one, one, one, one, one,
-                           Signal(31, "writeAddress"), Signal(31, "readAddress"),
-                           one, one);
+    BitAddressibleRegister(plain, one, one, one, one, one, Signal(31, "writeAddress"),
+                           Signal(31, "readAddress"), one, one);
 }

@@ -18,7 +18,7 @@ void wires(const char* tag, int n, const int* w)
         std::cout << (i ? "," : "") << w[i];
 }
 
-} // namespace
+}  // namespace
 
 void simnet()
 {
@@ -34,6 +34,6 @@ void simnet()
         std::cout << '\n';
     }
     for (const SwitchNode* s = phaseOne->switchList.start; s; s = s->ptr)
-        std::cout << "S " << s->keyChar << ' ' << s->componentNumber << ' '
-                  << s->signalSerialNumber << '\n';
+        std::cout << "S " << s->keyChar << ' ' << s->componentNumber << ' ' << s->signalSerialNumber
+                  << '\n';
 }

@@ -14,10 +14,7 @@ std::string label(const char* gate, int a, int b)
     return std::string(gate) + "(" + valueName[a] + "," + valueName[b] + ")";
 }
 
-void watch(Signals s, const std::string& text)
-{
-    Probe(SD("zz", nullptr), s, text, 0, nullptr);
-}
+void watch(Signals s, const std::string& text) { Probe(SD("zz", nullptr), s, text, 0, nullptr); }
 
 }  // namespace
 
@@ -37,9 +34,8 @@ void simnet()
         for (int b = 0; b < 5; b++) {
             const Signal& x = *v[a];
             const Signal& y = *v[b];
-            Signal o[12] = {{1, "o"}, {1, "o"}, {1, "o"}, {1, "o"},
-                            {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"},
-                            {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}};
+            Signal o[12] = {{1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"},
+                            {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}, {1, "o"}};
             And(at, x, y, o[0]);
             watch(o[0], label("And", a, b));
             Or(at, x, y, o[1]);
@@ -69,21 +65,41 @@ void simnet()
 
     // Gates over no inputs at all.
     Signal none(0, "none");
-    const char* emptyName[10] = {"And", "Or", "Nand", "Nor", "Xor", "Xnor",
-                                 "Iand", "Inand", "CiOr", "CiNor"};
+    const char* emptyName[10] = {"And",  "Or",   "Nand",  "Nor",  "Xor",
+                                 "Xnor", "Iand", "Inand", "CiOr", "CiNor"};
     for (int g = 0; g < 10; g++) {
         Signal e(1, "e");
         switch (g) {
-        case 0: And(at, none, e); break;
-        case 1: Or(at, none, e); break;
-        case 2: Nand(at, none, e); break;
-        case 3: Nor(at, none, e); break;
-        case 4: Xor(at, none, e); break;
-        case 5: Xnor(at, none, e); break;
-        case 6: Iand(at, none, none, e); break;
-        case 7: Inand(at, none, none, e); break;
-        case 8: CiOr(at, none, none, e); break;
-        default: CiNor(at, none, none, e); break;
+        case 0:
+            And(at, none, e);
+            break;
+        case 1:
+            Or(at, none, e);
+            break;
+        case 2:
+            Nand(at, none, e);
+            break;
+        case 3:
+            Nor(at, none, e);
+            break;
+        case 4:
+            Xor(at, none, e);
+            break;
+        case 5:
+            Xnor(at, none, e);
+            break;
+        case 6:
+            Iand(at, none, none, e);
+            break;
+        case 7:
+            Inand(at, none, none, e);
+            break;
+        case 8:
+            CiOr(at, none, none, e);
+            break;
+        default:
+            CiNor(at, none, none, e);
+            break;
         }
         watch(e, std::string(emptyName[g]) + "()");
     }

@@ -13,7 +13,8 @@ const Signal* unknownBit;
 const Signal& level(char v) { return v == 'X' ? *unknownBit : v == '1' ? One : Zero; }
 
 // The output is named br_i<isBranch>_c<c2><c1><c0>_l<lt>_e<eq>.
-void decide(char isBranch, const char* c, char lt, char eq) {
+void decide(char isBranch, const char* c, char lt, char eq)
+{
     const std::string name = std::string("br_i") + isBranch + "_c" + c + "_l" + lt + "_e" + eq;
     Signal branch(1, name.c_str());
     BranchDecision(SD("aa", nullptr), level(isBranch), (level(c[0]), level(c[1]), level(c[2])),
@@ -23,7 +24,8 @@ void decide(char isBranch, const char* c, char lt, char eq) {
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     Signal x(1, "x");
     bench::unknown("zd", x);
     unknownBit = &x;
@@ -32,7 +34,8 @@ void simnet() {
     for (char isBranch : {'0', '1'})
         for (const char* c : codes)
             for (char lt : {'0', '1'})
-                for (char eq : {'0', '1'}) decide(isBranch, c, lt, eq);
+                for (char eq : {'0', '1'})
+                    decide(isBranch, c, lt, eq);
 
     // Unknown condition bits, flags and branch flag.
     decide('1', "X00", '0', '0');

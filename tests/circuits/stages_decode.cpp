@@ -19,7 +19,8 @@ struct Inputs {
 };
 
 // One ID instance; its outputs are named <port>_<tag> and probed.
-void decode(const char* tag, const char* cell, const Signal& stall, const Inputs& in) {
+void decode(const char* tag, const char* cell, const Signal& stall, const Inputs& in)
+{
     const std::string t(tag);
     const std::string n1 = "src1_sel_" + t, n2 = "src2_sel_" + t, n3 = "src3_sel_" + t,
                       nPC1 = "PC1_" + t, nA = "A_" + t, nB = "B_" + t, nIR1 = "IR1_" + t,
@@ -27,22 +28,22 @@ void decode(const char* tag, const char* cell, const Signal& stall, const Inputs
     Signal src1_sel(3, n1.c_str()), src2_sel(3, n2.c_str()), src3_sel(3, n3.c_str()),
         PC1(16, nPC1.c_str()), A(16, nA.c_str()), B(16, nB.c_str()), IR1(16, nIR1.c_str()),
         D(16, nD.c_str());
-    ID(SD(cell, nullptr), *rst, *clk, stall, in.IR, in.PCtmp, in.src1, in.src2, in.src3,
-       src1_sel, src2_sel, src3_sel, PC1, A, B, IR1, D);
+    ID(SD(cell, nullptr), *rst, *clk, stall, in.IR, in.PCtmp, in.src1, in.src2, in.src3, src1_sel,
+       src2_sel, src3_sel, PC1, A, B, IR1, D);
     for (const Signal* s : {&src1_sel, &src2_sel, &src3_sel, &PC1, &A, &B, &IR1, &D})
         bench::probe("zz", *s);
 }
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     const bench::Timing timing;
     const Signal &nclock = timing.nclock, &count = timing.count;
     clk = &timing.clock;
     rst = &timing.reset;
 
-    Signal IR(16, "IR"), PCtmp(16, "PCtmp"), src1(16, "src1"), src2(16, "src2"),
-        src3(16, "src3");
+    Signal IR(16, "IR"), PCtmp(16, "PCtmp"), src1(16, "src1"), src2(16, "src2"), src3(16, "src3");
     bench::words("zc", nclock, count, IR,
                  {0x0A41, 0x0813, 0xFFFE, 0x0004, 0x0007, 0x4B05, 0x0BC5, 0xC3FF, 0x8E5A});
     bench::words("zc", nclock, count, PCtmp,

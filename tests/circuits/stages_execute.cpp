@@ -14,7 +14,8 @@ const Signal* rst;
 
 // One EX instance; its outputs are named <port>_<tag> and probed.
 void execute(const char* tag, const char* cell, const Signal& stall, const Signal& IR,
-             const Signal& alu1, const Signal& alu2, const Signal& D) {
+             const Signal& alu1, const Signal& alu2, const Signal& D)
+{
     const std::string t(tag);
     const std::string nB = "exBranch_" + t, nS = "exSetlo_" + t, nH = "exHilo_" + t,
                       nI = "exImmediate_" + t, nN = "N_" + t, nZ = "Z_" + t, nO = "ALUo_" + t,
@@ -31,7 +32,8 @@ void execute(const char* tag, const char* cell, const Signal& stall, const Signa
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     const bench::Timing timing;
     const Signal &nclock = timing.nclock, &count = timing.count;
     clk = &timing.clock;

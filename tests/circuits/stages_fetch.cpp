@@ -12,7 +12,8 @@ const Signal* rst;
 
 // One IF instance; its outputs are named <port>_<tag> and probed.
 void fetch(const char* tag, const char* cell, const Signal& stall, const Signal& branch,
-           const Signal& branchAddr, const Signal& dataIn) {
+           const Signal& branchAddr, const Signal& dataIn)
+{
     const std::string t(tag);
     const std::string nMemory = "memory_" + t, nRead = "read_" + t, nPC = "PC_" + t,
                       nPCtmp = "PCtmp_" + t, nInstruction = "instruction_" + t;
@@ -29,7 +30,8 @@ void fetch(const char* tag, const char* cell, const Signal& stall, const Signal&
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     const bench::Timing timing;
     const Signal &nclock = timing.nclock, &count = timing.count;
     clk = &timing.clock;

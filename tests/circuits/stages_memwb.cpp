@@ -20,16 +20,17 @@ struct MemInputs {
 };
 
 // One MEM instance; its outputs are named <port>_<tag> and probed.
-void memoryAccess(const char* tag, const char* cell, const Signal& stall, const MemInputs& in) {
+void memoryAccess(const char* tag, const char* cell, const Signal& stall, const MemInputs& in)
+{
     const std::string t(tag);
-    const std::string nB = "isBranch_" + t, nC = "brCond_" + t, nM = "memory_" + t,
-                      nL = "ld_" + t, nO = "ALUo1_" + t, nR = "LMDR_" + t, nA = "addrOut_" + t,
-                      nD = "dataOut_" + t, nE = "enableTSB_" + t;
-    Signal isBranch(1, nB.c_str()), brCond(3, nC.c_str()), memory(1, nM.c_str()),
-        ld(1, nL.c_str()), ALUo1(16, nO.c_str()), LMDR(16, nR.c_str()), addrOut(16, nA.c_str()),
+    const std::string nB = "isBranch_" + t, nC = "brCond_" + t, nM = "memory_" + t, nL = "ld_" + t,
+                      nO = "ALUo1_" + t, nR = "LMDR_" + t, nA = "addrOut_" + t, nD = "dataOut_" + t,
+                      nE = "enableTSB_" + t;
+    Signal isBranch(1, nB.c_str()), brCond(3, nC.c_str()), memory(1, nM.c_str()), ld(1, nL.c_str()),
+        ALUo1(16, nO.c_str()), LMDR(16, nR.c_str()), addrOut(16, nA.c_str()),
         dataOut(16, nD.c_str()), enableTSB(1, nE.c_str());
-    MEM(SD(cell, nullptr), *rst, *clk, stall, in.IR, in.ALUo, in.DMAR, in.SMDR, in.dataIn,
-        isBranch, brCond, memory, ld, ALUo1, LMDR, addrOut, dataOut, enableTSB);
+    MEM(SD(cell, nullptr), *rst, *clk, stall, in.IR, in.ALUo, in.DMAR, in.SMDR, in.dataIn, isBranch,
+        brCond, memory, ld, ALUo1, LMDR, addrOut, dataOut, enableTSB);
     for (const Signal* s :
          {&isBranch, &brCond, &memory, &ld, &ALUo1, &LMDR, &addrOut, &dataOut, &enableTSB})
         bench::probe("zz", *s);
@@ -37,12 +38,11 @@ void memoryAccess(const char* tag, const char* cell, const Signal& stall, const 
 
 // One WB instance; its outputs are named <port>_<tag> and probed.
 void writeBack(const char* tag, const char* cell, const Signal& IR, const Signal& ALUo1,
-               const Signal& LMDR) {
+               const Signal& LMDR)
+{
     const std::string t(tag);
-    const std::string nW = "writeRegister_" + t, nS = "regSelect_" + t,
-                      nI = "registerInput_" + t;
-    Signal writeRegister(1, nW.c_str()), regSelect(3, nS.c_str()),
-        registerInput(16, nI.c_str());
+    const std::string nW = "writeRegister_" + t, nS = "regSelect_" + t, nI = "registerInput_" + t;
+    Signal writeRegister(1, nW.c_str()), regSelect(3, nS.c_str()), registerInput(16, nI.c_str());
     WB(SD(cell, nullptr), *clk, IR, ALUo1, LMDR, writeRegister, regSelect, registerInput);
     bench::probe("zz", writeRegister);
     bench::probe("zz", regSelect);
@@ -51,14 +51,14 @@ void writeBack(const char* tag, const char* cell, const Signal& IR, const Signal
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     const bench::Timing timing;
     const Signal &nclock = timing.nclock, &count = timing.count;
     clk = &timing.clock;
     rst = &timing.reset;
 
-    Signal IR(16, "IR"), ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR"),
-        dataIn(16, "dataIn");
+    Signal IR(16, "IR"), ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR"), dataIn(16, "dataIn");
     bench::words("zc", nclock, count, IR, {0x4000, 0x8800, 0x0813, 0xFFFE, 0x0000, 0x5000, 0xC000});
     bench::words("zc", nclock, count, ALUo,
                  {0xA000, 0xA001, 0xA002, 0xA003, 0xA004, 0xA005, 0xA006, 0xA007});

@@ -12,7 +12,8 @@ const Signal* unknownBit;
 const Signal& level(char v) { return v == 'X' ? *unknownBit : v == '1' ? One : Zero; }
 
 // IR_MEM is (b15, b14, low 14 bits); IR_ID and IR_EX hold a load and a store.
-void fetchStall(char idStall, char b15, char b14, unsigned low) {
+void fetchStall(char idStall, char b15, char b14, unsigned low)
+{
     const std::string name = std::string("stallIF_s") + idStall + "_c" + b15 + b14;
     Signal stall(1, name.c_str());
     Stall_IF(SD("aa", nullptr), level(idStall), bench::constant(0x4000, 16),
@@ -23,7 +24,8 @@ void fetchStall(char idStall, char b15, char b14, unsigned low) {
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     Signal x(1, "x");
     bench::unknown("zd", x);
     unknownBit = &x;
@@ -46,5 +48,6 @@ void simnet() {
     Stall_EX(SD("ac", nullptr), One, store, load, store, ex1);
     Stall_MEM(SD("ad", nullptr), load, load, load, memLoads);
     Stall_MEM(SD("ad", nullptr), store, store, store, memStores);
-    for (const Signal* s : {&id0, &id1, &ex0, &ex1, &memLoads, &memStores}) bench::probe("zz", *s);
+    for (const Signal* s : {&id0, &id1, &ex0, &ex1, &memLoads, &memStores})
+        bench::probe("zz", *s);
 }

@@ -16,7 +16,8 @@ struct Built {
     int firstWire, lastWire;
 };
 
-std::vector<Built>& built() {
+std::vector<Built>& built()
+{
     static std::vector<Built> b;
     return b;
 }
@@ -26,7 +27,8 @@ int wires() { return phaseOne->signalList.numberOfSignals; }
 
 // Calls build() and records the numbers it took; the ports exist before.
 template <class F>
-void record(const char* name, F build) {
+void record(const char* name, F build)
+{
     Built b{name, components(), 0, wires(), 0};
     build();
     b.lastComponent = components();
@@ -34,13 +36,16 @@ void record(const char* name, F build) {
     built().push_back(b);
 }
 
-std::string pins(int n, const int* wires, const std::vector<std::string>& names) {
+std::string pins(int n, const int* wires, const std::vector<std::string>& names)
+{
     std::string s;
-    for (int k = 0; k < n; ++k) s += (k ? " " : "") + names[wires[k]];
+    for (int k = 0; k < n; ++k)
+        s += (k ? " " : "") + names[wires[k]];
     return s;
 }
 
-void dump() {
+void dump()
+{
     std::vector<std::string> names(wires());
     for (SignalNode* n = phaseOne->signalList.start; n; n = n->ptr)
         names[n->signalSerialNumber] = n->name;
@@ -56,8 +61,8 @@ void dump() {
             if (c->componentIndex < b.firstComponent || c->componentIndex >= b.lastComponent)
                 continue;
             if (c->graphicLevel <= 2)
-                std::fprintf(stderr, "C|%s|%d|%d|%s|%s|%s|%s|%s\n", b.name, index,
-                             c->graphicLevel, c->decal, c->graphicPosition,
+                std::fprintf(stderr, "C|%s|%d|%d|%s|%s|%s|%s|%s\n", b.name, index, c->graphicLevel,
+                             c->decal, c->graphicPosition,
                              pins(c->numberOfDataInputs, c->dataInputs, names).c_str(),
                              pins(c->numberOfControlInputs, c->controlInputs, names).c_str(),
                              pins(c->numberOfOutputs, c->outputs, names).c_str());
@@ -68,14 +73,15 @@ void dump() {
 
 }  // namespace
 
-void simnet() {
+void simnet()
+{
     {
         Signal reset(1, "reset"), clock(1, "clock"), stall(1, "stall"), branch(1, "branch"),
             branchAddr(16, "branchAddr"), dataIn(16, "dataIn"), memory(1, "memory"),
             read(1, "read"), PC(16, "PC"), PCtmp(16, "PCtmp"), instruction(16, "instruction");
         record("IF", [&] {
-            IF(SD("ba", nullptr), reset, clock, stall, branch, branchAddr, dataIn, memory, read,
-               PC, PCtmp, instruction);
+            IF(SD("ba", nullptr), reset, clock, stall, branch, branchAddr, dataIn, memory, read, PC,
+               PCtmp, instruction);
         });
     }
     {
@@ -91,11 +97,11 @@ void simnet() {
     {
         Signal reset(1, "reset"), clock(1, "clock"), stall(1, "stall"), IR(16, "IR"),
             alu1(16, "alu1"), alu2(16, "alu2"), D(16, "D"), exBranch(1, "exBranch"),
-            exSetlo(1, "exSetlo"), exHilo(1, "exHilo"), exImmediate(1, "exImmediate"),
-            N(1, "N"), Z(1, "Z"), ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR");
+            exSetlo(1, "exSetlo"), exHilo(1, "exHilo"), exImmediate(1, "exImmediate"), N(1, "N"),
+            Z(1, "Z"), ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR");
         record("EX", [&] {
-            EX(SD("bc", nullptr), reset, clock, stall, IR, alu1, alu2, D, exBranch, exSetlo,
-               exHilo, exImmediate, N, Z, ALUo, DMAR, SMDR);
+            EX(SD("bc", nullptr), reset, clock, stall, IR, alu1, alu2, D, exBranch, exSetlo, exHilo,
+               exImmediate, N, Z, ALUo, DMAR, SMDR);
         });
     }
     {
@@ -107,8 +113,8 @@ void simnet() {
         Signal reset(1, "reset"), clock(1, "clock"), stall(1, "stall"), IR(16, "IR"),
             ALUo(16, "ALUo"), DMAR(16, "DMAR"), SMDR(16, "SMDR"), dataIn(16, "dataIn"),
             isBranch(1, "isBranch"), brCond(3, "brCond"), memory(1, "memory"), ld(1, "ld"),
-            ALUo1(16, "ALUo1"), LMDR(16, "LMDR"), addrOut(16, "addrOut"),
-            dataOut(16, "dataOut"), enableTSB(1, "enableTSB");
+            ALUo1(16, "ALUo1"), LMDR(16, "LMDR"), addrOut(16, "addrOut"), dataOut(16, "dataOut"),
+            enableTSB(1, "enableTSB");
         record("MEM", [&] {
             MEM(SD("be", nullptr), reset, clock, stall, IR, ALUo, DMAR, SMDR, dataIn, isBranch,
                 brCond, memory, ld, ALUo1, LMDR, addrOut, dataOut, enableTSB);
@@ -119,13 +125,11 @@ void simnet() {
             writeRegister(1, "writeRegister"), regSelect(3, "regSelect"),
             registerInput(16, "registerInput");
         record("WB", [&] {
-            WB(SD("bf", nullptr), clock, IR, ALUo1, LMDR, writeRegister, regSelect,
-               registerInput);
+            WB(SD("bf", nullptr), clock, IR, ALUo1, LMDR, writeRegister, regSelect, registerInput);
         });
     }
     {
-        Signal isBranch(1, "isBranch"), c(3, "c"), lt(1, "lt"), eq(1, "eq"),
-            branch(1, "branch");
+        Signal isBranch(1, "isBranch"), c(3, "c"), lt(1, "lt"), eq(1, "eq"), branch(1, "branch");
         record("BranchDecision",
                [&] { BranchDecision(SD("bg", nullptr), isBranch, c, lt, eq, branch); });
     }
@@ -139,8 +143,7 @@ void simnet() {
                [&] { Stall_ID(SD("bi", nullptr), next, IR_ID, IR_EX, IR_MEM, stallID); });
         record("Stall_EX",
                [&] { Stall_EX(SD("bj", nullptr), next, IR_ID, IR_EX, IR_MEM, stallEX); });
-        record("Stall_MEM",
-               [&] { Stall_MEM(SD("bk", nullptr), IR_ID, IR_EX, IR_MEM, stallMEM); });
+        record("Stall_MEM", [&] { Stall_MEM(SD("bk", nullptr), IR_ID, IR_EX, IR_MEM, stallMEM); });
     }
     dump();
 }

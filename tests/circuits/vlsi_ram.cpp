@@ -50,8 +50,7 @@ void simnet()
     Ram(at, (e, c, wa, ra), data, ram, 48, 8, 6, 1, 1);
 
     // Register file of 8 words of 4 bits, two read ports, one write port.
-    Signal fa(3, "fa"), fb(3, "fb"), fw(3, "fw"), fc(1, "fc"), fe(1, "fe"),
-        fdata(4, "fdata");
+    Signal fa(3, "fa"), fb(3, "fb"), fw(3, "fw"), fc(1, "fc"), fe(1, "fe"), fdata(4, "fdata");
     Signal rf0(4, "rf0"), rf1(4, "rf1");
     s.word(100, fa, 0);
     s.word(100, fb, 3);
@@ -81,8 +80,7 @@ void simnet()
     s.word(160, ga, 2);
     Ram(at, (ge, gc, gw, ga), gdata, wide, 4, 17, 2, 1, 1);
 
-    s.place(at, (ra, wa, c, e, data, fa, fb, fw, fc, fe, fdata, ga, gw, gc, ge,
-                 gdata));
+    s.place(at, (ra, wa, c, e, data, fa, fb, fw, fc, fe, fdata, ga, gw, gc, ge, gdata));
     watch(ram);
     watch(rf0);
     watch(rf1);

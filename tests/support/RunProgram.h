@@ -1,12 +1,13 @@
 // Runs a program to its end and collects what it wrote, for black-box tests.
-#pragma once
+#ifndef RUNPROGRAM_H
+#define RUNPROGRAM_H
 #include <string>
 #include <vector>
 
 struct RunResult {
-    std::string out;   // standard output
-    std::string err;   // standard error
-    int status = -1;   // exit status, or -1 when killed (timeout or signal)
+    std::string out;  // standard output
+    std::string err;  // standard error
+    int status = -1;  // exit status, or -1 when killed (timeout or signal)
     bool timedOut = false;
 };
 
@@ -18,3 +19,5 @@ std::string circuitPath(const std::string& name);
 
 // The text split into lines (a final line end ends the last line, it adds none).
 std::vector<std::string> splitLines(const std::string& text);
+
+#endif

@@ -1,10 +1,11 @@
 // Where things land in the window: the view, pane and lead arithmetic of the
 // display, for computing expected pixel positions in window tests.
-#pragma once
+#ifndef XPICTURE_H
+#define XPICTURE_H
 
 struct XView {
     int xs = 0, ys = 0, xe = 16777215, ye = 16777215;
-    int xPixels = 1025, yPixels = 825;     // the default geometry
+    int xPixels = 1025, yPixels = 825;  // the default geometry
 };
 
 struct XBox {
@@ -21,8 +22,14 @@ inline int yPixel(const XView& v, int y)
 {
     return int(float(v.yPixels) * (float(y - v.ys) / float(v.ye - v.ys)));
 }
-inline int wPixels(const XView& v, int w) { return int(float(v.xPixels) * (float(w) / float(v.xe - v.xs))); }
-inline int hPixels(const XView& v, int h) { return int(float(v.yPixels) * (float(h) / float(v.ye - v.ys))); }
+inline int wPixels(const XView& v, int w)
+{
+    return int(float(v.xPixels) * (float(w) / float(v.xe - v.xs)));
+}
+inline int hPixels(const XView& v, int h)
+{
+    return int(float(v.yPixels) * (float(h) / float(v.ye - v.ys)));
+}
 
 // A schematic rectangle in pixels, negative extents turned round.
 inline XBox pixelBox(const XView& v, int x, int y, int w, int h)
@@ -66,6 +73,9 @@ inline XView zoomed(const XView& v, int xa, int ya, int xb, int yb)
 // The schematic tile of cell (row, column) in a grid of n by n cells over the plane.
 inline XBox gridCell(int row, int column, int n)
 {
-    return XBox{int(float(column) * 16777215.0f / float(n)), int(float(row) * 16777215.0f / float(n)),
-                int(16777215.0f / float(n)), int(16777215.0f / float(n))};
+    return XBox{int(float(column) * 16777215.0f / float(n)),
+                int(float(row) * 16777215.0f / float(n)), int(16777215.0f / float(n)),
+                int(16777215.0f / float(n))};
 }
+
+#endif

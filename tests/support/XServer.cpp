@@ -74,7 +74,7 @@ int shiftOf(unsigned long mask)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -178,8 +178,8 @@ unsigned long XServer::pixel(Window w, int x, int y)
 
 int XServer::countColour(Window w, int x, int y, int width, int height, unsigned long rgb)
 {
-    XImage* image = XGetImage(display, w, x, y, unsigned(width), unsigned(height), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, w, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!image)
         return -1;
     int count = 0;
@@ -251,9 +251,9 @@ Window XServer::cover(Window target, int x, int y, int width, int height)
     XSetWindowAttributes a;
     a.override_redirect = True;
     a.background_pixel = BlackPixel(display, DefaultScreen(display));
-    Window w = XCreateWindow(display, root, rx, ry, unsigned(width), unsigned(height), 0,
-                             CopyFromParent, InputOutput, CopyFromParent,
-                             CWOverrideRedirect | CWBackPixel, &a);
+    Window w =
+        XCreateWindow(display, root, rx, ry, unsigned(width), unsigned(height), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
     XMapRaised(display, w);
     XSync(display, False);
     return w;

@@ -1,7 +1,8 @@
 // A private X server for window tests: Xvfb on a free display, the program
 // under test started in it, its window found by title, pixels read back and
 // input sent with xdotool.
-#pragma once
+#ifndef XSERVER_H
+#define XSERVER_H
 #include <sys/types.h>
 #include <X11/Xlib.h>
 #include <functional>
@@ -17,7 +18,7 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     bool ok() const { return display != nullptr; }
-    std::string name;        // ":N"
+    std::string name;  // ":N"
     Display* display = nullptr;
 
     // The mapped top-level window with exactly this title, or 0 after the
@@ -66,3 +67,5 @@ private:
 
 // Polls the condition until it holds or the timeout passes.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+#endif

@@ -1,6 +1,7 @@
 // Runs a datapath test circuit headless and reads back what its one-bit
 // probes reported last.
-#pragma once
+#ifndef DATAPATH_PROBES_H
+#define DATAPATH_PROBES_H
 #include <cctype>
 #include <map>
 #include <regex>
@@ -18,7 +19,8 @@ struct Flag {
 
 // The circuit tc_<name> with -X -T stopTime and one -u per flag.
 inline RunResult runCircuit(const std::string& name, unsigned stopTime,
-                            const std::vector<Flag>& flags) {
+                            const std::vector<Flag>& flags)
+{
     std::vector<std::string> argv = {circuitPath(name), "-X", "-T", std::to_string(stopTime)};
     for (const Flag& f : flags) {
         argv.push_back("-u");
@@ -29,28 +31,37 @@ inline RunResult runCircuit(const std::string& name, unsigned stopTime,
 }
 
 // The value letter of a probe line's value name: 0 1 X Z U.
-inline char letter(const std::string& value) {
-    if (value == "ZERO") return '0';
-    if (value == "ONE") return '1';
-    if (value == "XXX") return 'X';
-    if (value == "HIZ") return 'Z';
-    if (value == "UNINITIALIZED") return 'U';
+inline char letter(const std::string& value)
+{
+    if (value == "ZERO")
+        return '0';
+    if (value == "ONE")
+        return '1';
+    if (value == "XXX")
+        return 'X';
+    if (value == "HIZ")
+        return 'Z';
+    if (value == "UNINITIALIZED")
+        return 'U';
     return '?';
 }
 
 // Probe label -> letter of the last value it reported.
-inline std::map<std::string, char> lastProbeValues(const std::string& err) {
+inline std::map<std::string, char> lastProbeValues(const std::string& err)
+{
     static const std::regex line("^Time = [0-9]+  Probe for (.+) at \\S+  Value = (\\S+)$");
     std::map<std::string, char> last;
     std::smatch m;
     for (const std::string& l : splitLines(err))
-        if (std::regex_match(l, m, line)) last[m[1]] = letter(m[2]);
+        if (std::regex_match(l, m, line))
+            last[m[1]] = letter(m[2]);
     return last;
 }
 
 // Letters of the probes name[width-1] down to name[0]; '?' for a missing probe.
 inline std::string word(const std::map<std::string, char>& probes, const std::string& name,
-                        int width) {
+                        int width)
+{
     std::string w;
     for (int k = width - 1; k >= 0; --k) {
         auto it = probes.find(name + "[" + std::to_string(k) + "]");
@@ -60,23 +71,30 @@ inline std::string word(const std::map<std::string, char>& probes, const std::st
 }
 
 // A one-bit bundle's probe shows its bare name.
-inline char bit(const std::map<std::string, char>& probes, const std::string& name) {
+inline char bit(const std::map<std::string, char>& probes, const std::string& name)
+{
     auto it = probes.find(name);
     return it == probes.end() ? '?' : it->second;
 }
 
 // A test name made of a case's description: letters and digits, the rest '_'.
-inline std::string caseName(const std::string& what) {
+inline std::string caseName(const std::string& what)
+{
     std::string name;
-    for (char c : what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : what)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
 // The letters of a determinate value, top bit first.
-inline std::string bits(unsigned value, int width) {
+inline std::string bits(unsigned value, int width)
+{
     std::string w;
-    for (int k = width - 1; k >= 0; --k) w += (value >> k & 1u) ? '1' : '0';
+    for (int k = width - 1; k >= 0; --k)
+        w += (value >> k & 1u) ? '1' : '0';
     return w;
 }
 
 }
+
+#endif

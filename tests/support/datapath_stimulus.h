@@ -1,6 +1,7 @@
 // Inputs of the datapath test circuits: each bit of an input bundle is held
 // by top-level sources and gates at values taken from the -u flags.
-#pragma once
+#ifndef DATAPATH_STIMULUS_H
+#define DATAPATH_STIMULUS_H
 #include "Schmtc.h"
 #include "Signal.h"
 #include "cmdLine.h"
@@ -8,7 +9,8 @@
 namespace stimulus {
 
 // -u flag k, or 0 when it was not given.
-inline unsigned flag(int k) {
+inline unsigned flag(int k)
+{
     return userRunTimeFlag[k] < 0 ? 0u : static_cast<unsigned>(userRunTimeFlag[k]);
 }
 
@@ -24,7 +26,8 @@ struct Waveform {
 };
 
 inline Waveform constant(unsigned value, unsigned xxx = 0, unsigned hiz = 0,
-                         int indeterminateAt = 0) {
+                         int indeterminateAt = 0)
+{
     Waveform w;
     w.before = w.between = w.after = value;
     w.xxx = xxx;
@@ -36,7 +39,8 @@ inline Waveform constant(unsigned value, unsigned xxx = 0, unsigned hiz = 0,
 inline const Signal& level(unsigned word, int k) { return (word >> k & 1u) ? One : Zero; }
 
 // A PowerOn puts out init and, `time` units into the run, its complement.
-inline void drive(const char* cell, const Signal& in, const Waveform& w, int t1, int t2) {
+inline void drive(const char* cell, const Signal& in, const Waveform& w, int t1, int t2)
+{
     const SD sd(cell, nullptr);
     for (int k = in.length - 1; k >= 0; --k) {
         const bool v0 = w.before >> k & 1u, v1 = w.between >> k & 1u, v2 = w.after >> k & 1u;
@@ -70,8 +74,11 @@ inline void drive(const char* cell, const Signal& in, const Waveform& w, int t1,
 }
 
 // One-bit probes over every bit of `out`, labelled by the bits' names.
-inline void probe(const char* cell, const Signal& out) {
+inline void probe(const char* cell, const Signal& out)
+{
     Probe(SD(cell, nullptr), out, "", 0, nullptr);
 }
 
 }
+
+#endif

@@ -1,7 +1,8 @@
 // Helpers of the medium- and large-scale component tests: run a test
 // circuit headless, pick out its probe histories and its other lines, and
 // model what a transition request queues.
-#pragma once
+#ifndef MSI_LINES_H
+#define MSI_LINES_H
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +17,12 @@ inline RunResult run(const std::string& circuit, const std::string& stopTime)
 
 inline bool isCountLine(const std::string& l)
 {
-    return l.rfind("There are ", 0) == 0
-           && (l.find(" components.") != std::string::npos
-               || l.find(" signals.") != std::string::npos);
+    return l.rfind("There are ", 0) == 0 && (l.find(" components.") != std::string::npos ||
+                                             l.find(" signals.") != std::string::npos);
 }
 
 // "Time = T  Probe for L at P  Value = V" gives label L and "T V".
-inline bool probeLine(const std::string& l, std::string& label,
-                      std::string& entry, long long& time)
+inline bool probeLine(const std::string& l, std::string& label, std::string& entry, long long& time)
 {
     const std::string t = "Time = ", f = "  Probe for ", v = "  Value = ";
     if (l.rfind(t, 0) != 0)
@@ -43,8 +42,7 @@ inline bool probeLine(const std::string& l, std::string& label,
 
 // Every probe's lines as "time value", keeping of the lines at time 0 only
 // the last (the first cycle's), so the start-up drawing does not count.
-inline std::map<std::string, std::vector<std::string>> histories(
-    const std::string& err)
+inline std::map<std::string, std::vector<std::string>> histories(const std::string& err)
 {
     std::map<std::string, std::vector<std::string>> h;
     for (const std::string& l : splitLines(err)) {
@@ -76,9 +74,8 @@ inline std::vector<std::string> reports(const std::string& err)
 // What a probe on one wire shows when a component requests the values of
 // requests (time, value), spaced further apart than the lazy delay, on a
 // wire that starts UNINITIALIZED: the transition table of the scheduler.
-inline std::vector<std::string> modelled(
-    const std::vector<std::pair<long long, std::string>>& requests, int quick,
-    int lazy)
+inline std::vector<std::string>
+modelled(const std::vector<std::pair<long long, std::string>>& requests, int quick, int lazy)
 {
     std::vector<std::string> lines = {"0 UNINITIALIZED"};
     std::string scheduled = "UNINITIALIZED", present = "UNINITIALIZED";
@@ -136,11 +133,21 @@ inline std::vector<std::string> hist(const std::string& text)
             continue;
         std::string name;
         switch (item.back()) {
-        case 'U': name = "UNINITIALIZED"; break;
-        case 'X': name = "XXX"; break;
-        case 'Z': name = "ZERO"; break;
-        case 'O': name = "ONE"; break;
-        case 'H': name = "HIZ"; break;
+        case 'U':
+            name = "UNINITIALIZED";
+            break;
+        case 'X':
+            name = "XXX";
+            break;
+        case 'Z':
+            name = "ZERO";
+            break;
+        case 'O':
+            name = "ONE";
+            break;
+        case 'H':
+            name = "HIZ";
+            break;
         }
         out.push_back(item.substr(0, item.size() - 1) + " " + name);
     }
@@ -148,3 +155,5 @@ inline std::vector<std::string> hist(const std::string& text)
 }
 
 }  // namespace msiTest
+
+#endif

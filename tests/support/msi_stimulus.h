@@ -1,7 +1,8 @@
 // Stimulus of the medium- and large-scale test circuits: a component that,
 // in the first cycle after a reset, queues every change of the wires it
 // drives, each at its own time and without intermediate values.
-#pragma once
+#ifndef MSI_STIMULUS_H
+#define MSI_STIMULUS_H
 #include <vector>
 #include "Ph2.h"
 #include "Ph4.h"
@@ -18,8 +19,8 @@ inline void script(int cind)
     phaseTwo->state[cind] = 1;
     const int* p = phaseTwo->integerParameters[cind];
     for (int k = 0; k + 2 < phaseTwo->numberOfIntegerParameters[cind]; k += 3)
-        phaseFour->skewHeap.add(Event(phaseFour->time + p[k], signalChange,
-                                      p[k + 1], SignalValue(p[k + 2])));
+        phaseFour->skewHeap.add(
+            Event(phaseFour->time + p[k], signalChange, p[k + 1], SignalValue(p[k + 2])));
 }
 
 class Script {
@@ -50,9 +51,8 @@ public:
     {
         SecondaryEvaluatePointer none{};
         Signal empty(0, "UnNamed");
-        addStandardComponent(script, none, rectIcon, nullptr, nullptr, nullptr,
-                             0, 0, "Script", sd, empty, empty, driven,
-                             int(params.size()), params.data(), 0, nullptr, 0,
+        addStandardComponent(script, none, rectIcon, nullptr, nullptr, nullptr, 0, 0, "Script", sd,
+                             empty, empty, driven, int(params.size()), params.data(), 0, nullptr, 0,
                              0, 0);
     }
 
@@ -67,9 +67,8 @@ private:
 };
 
 // One-bit probes over every bit of s, named after the bits.
-inline void watch(const Signal& s)
-{
-    Probe(SD("zz", nullptr), s, "", 0, nullptr);
-}
+inline void watch(const Signal& s) { Probe(SD("zz", nullptr), s, "", 0, nullptr); }
 
 }  // namespace msiTest
+
+#endif

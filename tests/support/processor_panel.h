@@ -1,7 +1,8 @@
 // The test bench as its description gives it: the top-level nets in
 // declaration order and the panel's statements (probe rows, single probes,
 // switches, filler inverters) in statement order, expanded to components.
-#pragma once
+#ifndef PROCESSOR_PANEL_H
+#define PROCESSOR_PANEL_H
 #include <string>
 #include <vector>
 
@@ -15,17 +16,18 @@ struct Net {
 inline const std::vector<Net>& nets()
 {
     static const std::vector<Net> list = {
-        {"enTriRAM", 1}, {"reset", 1}, {"_12", 1}, {"PC", 16}, {"A", 16}, {"LMDR", 16},
-        {"_10", 1}, {"IR_EX", 16}, {"DataWrite", 16}, {"_6", 1}, {"stallID", 1},
-        {"IR_WB", 16}, {"clock", 1}, {"Reg6", 16}, {"N", 1}, {"MemReq", 1},
-        {"DataBus", 16}, {"PC1", 16}, {"_13", 1}, {"Reg3", 16}, {"_11", 1}, {"D", 16},
-        {"SMDR", 16}, {"stallIF", 1}, {"_8", 1}, {"_3", 1}, {"Reg7", 16}, {"Reg2", 16},
-        {"enTriLink", 1}, {"B", 16}, {"_1", 1}, {"ALUo", 16}, {"Reg1", 16}, {"_15", 1},
-        {"branchDecision", 1}, {"AddrBus", 16}, {"PCtmp", 16}, {"stallEX", 1},
-        {"stallMEM", 1}, {"read", 1}, {"ALUo1", 16}, {"_9", 1}, {"_7", 1},
-        {"IR_MEM", 16}, {"DMAR", 16}, {"Reg4", 16}, {"memory", 1}, {"Z", 1}, {"_2", 1},
-        {"Reg5", 16}, {"_14", 1}, {"enTriROM", 1}, {"IR1", 16}, {"_4", 1}, {"IR_ID", 16},
-        {"Reg0", 16}, {"_5", 1}};
+        {"enTriRAM", 1}, {"reset", 1},    {"_12", 1},     {"PC", 16},        {"A", 16},
+        {"LMDR", 16},    {"_10", 1},      {"IR_EX", 16},  {"DataWrite", 16}, {"_6", 1},
+        {"stallID", 1},  {"IR_WB", 16},   {"clock", 1},   {"Reg6", 16},      {"N", 1},
+        {"MemReq", 1},   {"DataBus", 16}, {"PC1", 16},    {"_13", 1},        {"Reg3", 16},
+        {"_11", 1},      {"D", 16},       {"SMDR", 16},   {"stallIF", 1},    {"_8", 1},
+        {"_3", 1},       {"Reg7", 16},    {"Reg2", 16},   {"enTriLink", 1},  {"B", 16},
+        {"_1", 1},       {"ALUo", 16},    {"Reg1", 16},   {"_15", 1},        {"branchDecision", 1},
+        {"AddrBus", 16}, {"PCtmp", 16},   {"stallEX", 1}, {"stallMEM", 1},   {"read", 1},
+        {"ALUo1", 16},   {"_9", 1},       {"_7", 1},      {"IR_MEM", 16},    {"DMAR", 16},
+        {"Reg4", 16},    {"memory", 1},   {"Z", 1},       {"_2", 1},         {"Reg5", 16},
+        {"_14", 1},      {"enTriROM", 1}, {"IR1", 16},    {"_4", 1},         {"IR_ID", 16},
+        {"Reg0", 16},    {"_5", 1}};
     return list;
 }
 
@@ -150,4 +152,6 @@ inline std::vector<Component> probes()
     return p;
 }
 
-} // namespace panel
+}  // namespace panel
+
+#endif

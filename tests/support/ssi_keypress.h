@@ -1,6 +1,7 @@
 // Test-only components that stand in for the user at the keyboard: they act
 // when their trigger input becomes ONE, once per rise.
-#pragma once
+#ifndef SSI_KEYPRESS_H
+#define SSI_KEYPRESS_H
 #include "Ph2.h"
 #include "Ph3.h"
 #include "RunTime.h"
@@ -52,14 +53,12 @@ inline void restarter(int cind)
     }
 }
 
-inline void testComponent(functionPointer evaluate, const SD& sd,
-                          Signals trigger, int parameter)
+inline void testComponent(functionPointer evaluate, const SD& sd, Signals trigger, int parameter)
 {
     static SecondaryEvaluatePointer none;
     Signal empty(0, "UnNamed");
-    addStandardComponent(evaluate, none, rectIcon, nullptr, nullptr, nullptr, 0,
-                         0, "Tester", sd, trigger, empty, empty, 1, &parameter,
-                         0, nullptr, 0, 0, 0);
+    addStandardComponent(evaluate, none, rectIcon, nullptr, nullptr, nullptr, 0, 0, "Tester", sd,
+                         trigger, empty, empty, 1, &parameter, 0, nullptr, 0, 0, 0);
 }
 
 inline void Presser(const SD& sd, Signals trigger, char key)
@@ -67,9 +66,8 @@ inline void Presser(const SD& sd, Signals trigger, char key)
     testComponent(presser, sd, trigger, key);
 }
 
-inline void Restarter(const SD& sd, Signals trigger)
-{
-    testComponent(restarter, sd, trigger, 0);
-}
+inline void Restarter(const SD& sd, Signals trigger) { testComponent(restarter, sd, trigger, 0); }
 
 }  // namespace ssiTest
+
+#endif

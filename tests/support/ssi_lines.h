@@ -1,6 +1,7 @@
 // Helpers of the small-scale component tests: run a test circuit headless
 // and pick its probe lines out of standard error.
-#pragma once
+#ifndef SSI_LINES_H
+#define SSI_LINES_H
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +14,7 @@ struct ProbeLine {
 // "Time = T  Probe for L at P  Value = V"; false for any other line.
 inline bool parseProbeLine(const std::string& line, ProbeLine& p)
 {
-    const std::string t = "Time = ", f = "  Probe for ", a = " at ",
-                      v = "  Value = ";
+    const std::string t = "Time = ", f = "  Probe for ", a = " at ", v = "  Value = ";
     if (line.compare(0, t.size(), t) != 0)
         return false;
     size_t fp = line.find(f);
@@ -63,8 +63,7 @@ inline std::vector<std::string> otherLines(const std::string& err)
     return rest;
 }
 
-inline RunResult runCircuit(const std::string& name,
-                            const std::vector<std::string>& args = {},
+inline RunResult runCircuit(const std::string& name, const std::vector<std::string>& args = {},
                             const std::string& environment = "")
 {
     std::vector<std::string> argv;
@@ -74,3 +73,5 @@ inline RunResult runCircuit(const std::string& name,
     argv.insert(argv.end(), args.begin(), args.end());
     return runProgram(argv, 20);
 }
+
+#endif

@@ -1,7 +1,8 @@
 // Stimulus for the pipeline-stage test circuits: a processor-like clock and
 // reset, words that change at the falling clock edge as a stage register's
 // would, one-shot and pulse levels, constant and unknown bundles, probes.
-#pragma once
+#ifndef STAGES_BENCH_H
+#define STAGES_BENCH_H
 #include <string>
 #include <vector>
 
@@ -18,18 +19,21 @@ namespace bench {
 constexpr int clockOffset = 981, clockDuration = 2000, clockPeriod = 4000;
 constexpr int resetEnd = 4000;
 
-inline void clockAndReset(const Signal& clock, const Signal& reset) {
+inline void clockAndReset(const Signal& clock, const Signal& reset)
+{
     Clock(SD("za", nullptr), clock, clockDuration, clockOffset, clockPeriod, Zero);
     PowerOn(SD("za", nullptr), reset, resetEnd - 9, One);
 }
 
 // A level that is `from` until time t and its complement afterwards.
-inline void step(const char* cell, const Signal& out, int t, const Signal& from) {
+inline void step(const char* cell, const Signal& out, int t, const Signal& from)
+{
     PowerOn(SD(cell, nullptr), out, t - 9, from);
 }
 
 // ONE from t1 to t2, ZERO before and after.
-inline void pulse(const char* cell, const Signal& out, int t1, int t2) {
+inline void pulse(const char* cell, const Signal& out, int t1, int t2)
+{
     Signal up(1, "up"), down(1, "down");
     step(cell, up, t1, Zero);
     step(cell, down, t2, One);
@@ -37,16 +41,19 @@ inline void pulse(const char* cell, const Signal& out, int t1, int t2) {
 }
 
 // The constant bundle of `width` bits holding v.
-inline Signal constant(unsigned v, int width) {
+inline Signal constant(unsigned v, int width)
+{
     const Signal& top = (v >> (width - 1) & 1u) ? One : Zero;
-    if (width == 1) return top[0];
+    if (width == 1)
+        return top[0];
     return (top[0], constant(v, width - 1));
 }
 
 // ZERO from 20 and XXX from 202 on: an inverter on a wire that nothing drives
 // puts out XXX, passed on once the circuit has settled with determinate values
 // (start-up transients through UNINITIALIZED could leave a gate's output HIZ).
-inline void unknown(const char* cell, const Signal& out) {
+inline void unknown(const char* cell, const Signal& out)
+{
     Signal open(1, "open"), raw(1, "raw"), late(1, "late");
     Not(SD(cell, nullptr), open, raw);
     step(cell, late, 200, Zero);
@@ -55,7 +62,8 @@ inline void unknown(const char* cell, const Signal& out) {
 
 // The step counter of a circuit's word sources: 0 until the first falling
 // clock edge, then one more at every falling edge.
-inline void stepCounter(const Signal& clock, const Signal& count) {
+inline void stepCounter(const Signal& clock, const Signal& count)
+{
     Signal clear(1, "clear");
     step("zb", clear, 100, Zero);
     Counter(SD("zb", nullptr), (clear, clock), count);
@@ -65,7 +73,8 @@ inline void stepCounter(const Signal& clock, const Signal& count) {
 // with, created and driven in this order.
 struct Timing {
     Signal clock{1, "clock"}, reset{1, "reset"}, nclock{1, "nclock"}, count{4, "count"};
-    Timing() {
+    Timing()
+    {
         clockAndReset(clock, reset);
         Not(SD("za", nullptr), clock, nclock);
         stepCounter(clock, count);
@@ -76,8 +85,9 @@ struct Timing {
 // that words[k] is there from the edge at 3009 + 4018 k to the next one: a
 // register loaded when the clock falls, fed by a ROM read at the step count.
 // Missing entries repeat the last word.
-inline void words(const char* cell, const Signal& nclock, const Signal& count,
-                  const Signal& out, const std::vector<unsigned>& values) {
+inline void words(const char* cell, const Signal& nclock, const Signal& count, const Signal& out,
+                  const std::vector<unsigned>& values)
+{
     std::vector<unsigned char> bytes;
     for (int k = 0; k < 16; ++k) {
         unsigned v = values[k < static_cast<int>(values.size()) ? k : values.size() - 1];
@@ -90,8 +100,11 @@ inline void words(const char* cell, const Signal& nclock, const Signal& count,
 }
 
 // One-bit probes on every bit of `sig`, labelled by the bits' names.
-inline void probe(const char* cell, const Signal& sig) {
+inline void probe(const char* cell, const Signal& sig)
+{
     Probe(SD(cell, nullptr), sig, "", 0, nullptr);
 }
 
 }  // namespace bench
+
+#endif

@@ -1,7 +1,8 @@
 // Reads the probe lines of a headless stage test circuit into value histories,
 // and the clock timing that the circuits' bench (stages_bench.h)
 // sets up.
-#pragma once
+#ifndef STAGES_TRACE_H
+#define STAGES_TRACE_H
 #include <map>
 #include <regex>
 #include <string>
@@ -20,39 +21,48 @@ inline long fall(int k) { return 3009 + 4018L * k; }
 
 class Trace {
 public:
-    explicit Trace(const std::string& err) {
+    explicit Trace(const std::string& err)
+    {
         static const std::regex line("^Time = ([0-9]+)  Probe for (.+) at \\S+  Value = (\\S+)$");
         std::smatch m;
         for (const std::string& l : splitLines(err))
-            if (std::regex_match(l, m, line)) history_[m[2]].push_back({std::stol(m[1]), m[3]});
+            if (std::regex_match(l, m, line))
+                history_[m[2]].push_back({std::stol(m[1]), m[3]});
     }
 
     // The value a probe showed at time t: its last report at or before t.
-    std::string bit(const std::string& label, long t) const {
+    std::string bit(const std::string& label, long t) const
+    {
         auto it = history_.find(label);
-        if (it == history_.end()) return "NO PROBE " + label;
+        if (it == history_.end())
+            return "NO PROBE " + label;
         std::string v = "NOT YET";
         for (const auto& [time, value] : it->second)
-            if (time <= t) v = value;
+            if (time <= t)
+                v = value;
         return v;
     }
 
     // name[width-1] .. name[0] at time t as a number, or -1 when a bit is not
     // ZERO or ONE.
-    long word(const std::string& name, long t, int width = 16) const {
+    long word(const std::string& name, long t, int width = 16) const
+    {
         long w = 0;
         for (int k = width - 1; k >= 0; --k) {
             const std::string v = bit(name + "[" + std::to_string(k) + "]", t);
-            if (v != "ZERO" && v != "ONE") return -1;
+            if (v != "ZERO" && v != "ONE")
+                return -1;
             w = w << 1 | (v == "ONE");
         }
         return w;
     }
 
     // Whether every bit of name shows `value` at time t.
-    bool all(const std::string& name, long t, const std::string& value, int width = 16) const {
+    bool all(const std::string& name, long t, const std::string& value, int width = 16) const
+    {
         for (int k = 0; k < width; ++k)
-            if (bit(name + "[" + std::to_string(k) + "]", t) != value) return false;
+            if (bit(name + "[" + std::to_string(k) + "]", t) != value)
+                return false;
         return true;
     }
 
@@ -61,7 +71,8 @@ private:
 };
 
 // Runs tc_<name> without a window up to stopTime.
-inline RunResult runStage(const std::string& name, long stopTime) {
+inline RunResult runStage(const std::string& name, long stopTime)
+{
     return runProgram({circuitPath(name), "-X", "-T", std::to_string(stopTime)}, 30);
 }
 
@@ -70,13 +81,15 @@ inline RunResult runStage(const std::string& name, long stopTime) {
 template <class Suite>
 class TraceSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         RunResult r = runStage(Suite::circuit, Suite::stopTime());
         EXPECT_FALSE(r.timedOut) << Suite::circuit;
         EXPECT_EQ(r.status, 0) << Suite::circuit;
         trace = new Trace(r.err);
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete trace;
         trace = nullptr;
     }
@@ -84,3 +97,5 @@ protected:
 };
 
 }  // namespace stages
+
+#endif
