@@ -10,9 +10,14 @@
 
 #include <cerrno>
 
-#include "Process.h"
-
 namespace {
+
+double secondsNow()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // Ends the server: a polite signal first, then a hard one after 3 s.
 void endServer(pid_t pid)
@@ -32,8 +37,8 @@ void endServer(pid_t pid)
 std::string displayNumber(int fd)
 {
     std::string number;
-    const double deadline = monotonicSeconds() + 15;
-    while (monotonicSeconds() < deadline) {
+    const double deadline = secondsNow() + 15;
+    while (secondsNow() < deadline) {
         pollfd p{fd, POLLIN, 0};
         int n = poll(&p, 1, 100);
         if (n < 0 && errno != EINTR)
@@ -57,7 +62,7 @@ XvfbServer::XvfbServer()
         return;
     pid = fork();
     if (pid == 0) {
-        // A benchmark that fails ends at once; the server must not outlive it.
+        // An owner that fails ends at once; the server must not outlive it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, 0);

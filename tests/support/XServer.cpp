@@ -1,14 +1,12 @@
 #include "XServer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <X11/Xutil.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -88,54 +86,12 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
-XServer::XServer()
+XServer::XServer() : name(server.name), display(server.display)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
+    if (!display)
         return;
-    serverPid = fork();
-    if (serverPid == 0) {
-        int devnull = open("/dev/null", O_RDWR);
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        dup2(fds[1], 3);
-        for (int fd = 4; fd < 256; fd++)
-            close(fd);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-               "1280x1024x24", "-noreset", (char*)nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    long long deadline = nowMs() + 15000;
-    while (nowMs() < deadline) {
-        pollfd p{fds[0], POLLIN, 0};
-        int n = poll(&p, 1, 100);
-        if (n < 0 && errno != EINTR)
-            break;
-        if (n <= 0)
-            continue;
-        char c;
-        ssize_t got = read(fds[0], &c, 1);
-        if (got <= 0 || c == '\n')
-            break;
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty())
-        return;
-    name = ":" + number;
     setenv("DISPLAY", name.c_str(), 1);
     XSetErrorHandler(ignoreXError);
-    waitUntil([&] { return (display = XOpenDisplay(name.c_str())) != nullptr; }, 10000);
-}
-
-XServer::~XServer()
-{
-    if (display)
-        XCloseDisplay(display);
-    endChild(serverPid);
 }
 
 Window XServer::findWindow(const std::string& title, int timeoutMs)

@@ -8,18 +8,21 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "XvfbServer.h"
 
 class XServer {
+private:
+    XvfbServer server;
+
 public:
-    // Starts Xvfb (-nolisten tcp) and connects; DISPLAY is set for children.
+    // Starts Xvfb and connects; DISPLAY is set for children.
     XServer();
-    ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
     bool ok() const { return display != nullptr; }
-    std::string name;  // ":N"
-    Display* display = nullptr;
+    const std::string name;  // ":N"
+    Display* const display;
 
     // The mapped top-level window with exactly this title, or 0 after the
     // timeout.
@@ -39,9 +42,6 @@ public:
     // mapped before the call returns; uncover destroys it.
     Window cover(Window target, int x, int y, int width, int height);
     void uncover(Window coverWindow);
-
-private:
-    pid_t serverPid = -1;
 };
 
 // A program running in the test's X server, its output collected in files.
