@@ -59,6 +59,8 @@ protected:
 
     void SetUp() override
     {
+        if (!xvfbInstalled())
+            GTEST_SKIP() << "no Xvfb";
         x = std::make_unique<XServer>();
         ASSERT_TRUE(x->ok());
         korvat =

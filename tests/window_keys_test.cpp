@@ -29,6 +29,13 @@ struct Basic {
 
 class WindowKeys : public ::testing::Test {
 protected:
+    // Without Xvfb the test is skipped before its body would use the server.
+    void SetUp() override
+    {
+        if (!xvfbInstalled())
+            GTEST_SKIP() << "no Xvfb";
+    }
+
     std::unique_ptr<XServer> x;
     std::unique_ptr<XProgram> program;
     Window window = 0;

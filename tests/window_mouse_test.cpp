@@ -15,6 +15,13 @@ const int planeEnd = 16777215;
 
 class WindowMouse : public ::testing::Test {
 protected:
+    // Without Xvfb the test is skipped before its body would use the server.
+    void SetUp() override
+    {
+        if (!xvfbInstalled())
+            GTEST_SKIP() << "no Xvfb";
+    }
+
     std::unique_ptr<XServer> x;
     std::unique_ptr<XProgram> program;
     Window window = 0;

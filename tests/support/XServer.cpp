@@ -86,6 +86,22 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
+bool xvfbInstalled()
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        if (access((dirs.substr(start, end - start) + "/Xvfb").c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 XServer::XServer() : name(server.name), display(server.display)
 {
     if (!display)

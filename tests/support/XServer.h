@@ -65,6 +65,9 @@ private:
     std::string outPath, errPath;
 };
 
+// Whether Xvfb can be started at all; the window tests skip without it.
+bool xvfbInstalled();
+
 // Polls the condition until it holds or the timeout passes.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
