@@ -1,14 +1,15 @@
-// Nodes of singly linked lists, handed out from blocks.
+// Nodes of linked structures, handed out from blocks.
 #ifndef NODEBLOCKS_H
 #define NODEBLOCKS_H
 
 #include <cstddef>
 #include <vector>
 
-// Nodes linked through their field `link`, taken from blocks that double in
-// size and given back for reuse; all blocks go when the owner goes. Building
-// and emptying a list of n nodes thus costs a few allocations, not n.
-template <typename Node>
+// Nodes taken from blocks that double in size and given back for reuse; all
+// blocks go when the owner goes. Building and emptying a structure of n
+// nodes thus costs a few allocations, not n. Spare nodes are chained through
+// the pointer field `next` (a list's link, by default).
+template <typename Node, Node* Node::*next = &Node::link>
 class NodeBlocks {
 public:
     NodeBlocks() = default;
@@ -25,18 +26,23 @@ public:
         if (!spare)
             grow();
         Node* node = spare;
-        spare = node->link;
+        spare = node->*next;
         return node;
+    }
+
+    void giveBackOne(Node* node)
+    {
+        node->*next = spare;
+        spare = node;
     }
 
     // Gives back the whole chain that starts at first.
     void giveBack(Node* first)
     {
         while (first) {
-            Node* next = first->link;
-            first->link = spare;
-            spare = first;
-            first = next;
+            Node* following = first->*next;
+            giveBackOne(first);
+            first = following;
         }
     }
 
@@ -46,10 +52,8 @@ private:
         size_t size = lastSize > 0 ? 2 * lastSize : 64;
         Node* block = new Node[size];
         // Chained so that nodes are taken in ascending address.
-        for (size_t i = size; i-- > 0;) {
-            block[i].link = spare;
-            spare = &block[i];
-        }
+        for (size_t i = size; i-- > 0;)
+            giveBackOne(&block[i]);
         blocks.push_back(block);
         lastSize = size;
     }

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include "Event.h"
 #include "Counters.h"
+#include "NodeBlocks.h"
 
-// The queue takes its nodes from slabs of its own and gives them back to a
-// free list, so that queueing an event allocates nothing once the slabs
-// hold the run's largest queue; a node is half a cache line.
+// The queue takes its nodes from blocks and gives them back for reuse, so
+// that queueing an event allocates nothing once the blocks hold the run's
+// largest queue; a node is half a cache line.
 class SkewHeap {
 public:
     struct Node {
@@ -23,17 +24,13 @@ public:
     int length;
 
     SkewHeap();
-    ~SkewHeap();
     SkewHeap(const SkewHeap&) = delete;
     SkewHeap& operator=(const SkewHeap&) = delete;
 
     void add(Event qe) { push(qe.time, qe.signalSerialNumber, qe.sigValue); }
     void push(uint64_t time, int signalSerialNumber, SignalValue sigValue)
     {
-        if (!freeList)
-            addSlab();
-        Node* node = freeList;
-        freeList = node->left;
+        Node* node = nodes.take();
         *node = Node{time, nullptr, nullptr, signalSerialNumber, sigValue};
         root = merge(root, node);
         ++length;
@@ -43,8 +40,7 @@ public:
     {
         Node* old = root;
         root = merge(old->right, old->left);
-        old->left = freeList;
-        freeList = old;
+        nodes.giveBackOne(old);
         --length;
     }
     Event min() const
@@ -58,10 +54,7 @@ public:
     void traverse(const Node* p) const;
 
 private:
-    Node* freeList;  // taken nodes, chained through their left links
-    Node* slabs;     // every slab, chained through the left link of its first node
-
-    void addSlab();
+    NodeBlocks<Node, &Node::left> nodes;  // spare nodes chained through their left links
 };
 
 #endif

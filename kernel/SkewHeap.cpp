@@ -4,36 +4,7 @@
 #include <utility>
 #include "SkewHeap.h"
 
-namespace {
-
-const int nodesPerSlab = 4096;
-
-}
-
-SkewHeap::SkewHeap() : root(nullptr), length(0), freeList(nullptr), slabs(nullptr) {}
-
-// Events still queued at the end are released with the slabs.
-SkewHeap::~SkewHeap()
-{
-    while (slabs) {
-        Node* next = slabs->left;
-        delete[] slabs;
-        slabs = next;
-    }
-}
-
-// The first node of a slab only chains the slabs; the others go to the
-// free list.
-void SkewHeap::addSlab()
-{
-    Node* slab = new Node[nodesPerSlab];
-    slab->left = slabs;
-    slabs = slab;
-    for (int i = nodesPerSlab - 1; i > 0; --i) {
-        slab[i].left = freeList;
-        freeList = &slab[i];
-    }
-}
+SkewHeap::SkewHeap() : root(nullptr), length(0) {}
 
 // Top-down skew merge without recursion: at every step the node with the
 // earlier time (the first argument's at equal times) stays on top, its old
