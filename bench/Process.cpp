@@ -90,14 +90,7 @@ ProcessRun runProcess(const std::vector<std::string>& argv,
     return run;
 }
 
-void endProcess(const StartedProcess& process)
-{
-    if (process.pid < 0)
-        return;
-    kill(process.pid, SIGTERM);
-    while (waitpid(process.pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
+void endProcess(const StartedProcess& process) { endChild(process.pid); }
 
 double cpuSeconds(pid_t pid)
 {
@@ -118,21 +111,4 @@ double cpuSeconds(pid_t pid)
     if (!(fields >> user >> system))
         return -1;
     return double(user + system) / double(sysconf(_SC_CLK_TCK));
-}
-
-std::string findOnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return "";
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Host.h"
+
 struct ProcessRun {
     int status = -1;     // exit status, -1 when it did not exit normally
     double seconds = 0;  // wall time from start to end
@@ -31,15 +33,12 @@ StartedProcess startProcess(const std::vector<std::string>& argv,
                             const std::vector<std::string>& environment, const std::string& outFile,
                             const std::string& errFile);
 
-// Ends a started process (SIGTERM) and waits for it.
+// Ends a started process, as endChild does.
 void endProcess(const StartedProcess& process);
 
 // Processor time, user and system, that a running child has used so far.
 double cpuSeconds(pid_t pid);
 
 double monotonicSeconds();
-
-// The program's path when PATH has it, else an empty text.
-std::string findOnPath(const std::string& program);
 
 #endif

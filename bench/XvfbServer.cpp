@@ -1,4 +1,5 @@
 #include "XvfbServer.h"
+#include "Host.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,20 +18,6 @@ double secondsNow()
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// Ends the server: a polite signal first, then a hard one after 3 s.
-void endServer(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 // The display number that Xvfb writes on the pipe once it accepts clients.
@@ -91,5 +78,5 @@ XvfbServer::~XvfbServer()
     if (display)
         XCloseDisplay(display);
     if (pid > 0)
-        endServer(pid);
+        endChild(pid);
 }

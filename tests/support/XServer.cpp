@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Host.h"
 #include "RunProgram.h"
 
 namespace {
@@ -27,21 +28,6 @@ void pause10ms()
 {
     timespec ts{0, 10 * 1000 * 1000};
     nanosleep(&ts, nullptr);
-}
-
-// Ends a child we started: a polite signal first, then a hard one.
-void endChild(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 300; i++) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        pause10ms();
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
@@ -86,21 +72,7 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
-bool xvfbInstalled()
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        if (access((dirs.substr(start, end - start) + "/Xvfb").c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
+bool xvfbInstalled() { return !findOnPath("Xvfb").empty(); }
 
 XServer::XServer() : name(server.name), display(server.display)
 {
