@@ -335,9 +335,15 @@ void Windex::waitUntilMapped()
         // An X error (which sets done) ends the wait as well.
         if (scan.mapped || scan.destroyed || done)
             return;
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, -1);
+        awaitServer();
     }
+}
+
+// The connection becomes readable with the next event, error or reply.
+void Windex::awaitServer()
+{
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, -1);
 }
 
 Windex::~Windex()

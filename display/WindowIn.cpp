@@ -1,6 +1,5 @@
 // Reading the window: one pending X event turned into an event code and a
 // key or pointer word; exposures repaint here.
-#include <poll.h>
 #include <X11/XKBlib.h>
 #include "WindowIn.h"
 #include "Ph5.h"
@@ -124,8 +123,7 @@ void Windex::waitForEvent()
             XPutBackEvent(display, &event);
             return;
         }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, -1);
+        awaitServer();
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void arcWith(GC g, bool filled, int xs, int ys, int w, int h, int angle1, int angle2);
     void openWindow(const char* windowName, const char* labelString);
     void waitUntilMapped();
+    void awaitServer();
 };
 
 // Fills in the colour of one logic value, and the 2-pixel line context.
