@@ -6,6 +6,7 @@
 #include <string>
 #include "RunProgram.h"
 #include "XPicture.h"
+#include "WindowSession.h"
 #include "XServer.h"
 
 namespace {
@@ -27,32 +28,20 @@ struct Basic {
     }
 };
 
-class WindowKeys : public ::testing::Test {
+class WindowKeys : public WindowSession {
 protected:
-    // Without Xvfb the test is skipped before its body would use the server.
-    void SetUp() override
-    {
-        if (!xvfbInstalled())
-            GTEST_SKIP() << "no Xvfb";
-    }
-
-    std::unique_ptr<XServer> x;
-    std::unique_ptr<XProgram> program;
-    Window window = 0;
     Basic basic;
 
     void start(const std::string& label)
     {
-        x = std::make_unique<XServer>();
-        if (!x->ok())
-            GTEST_SKIP() << "no Xvfb";
+        startServer();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(
             x->bindKeysyms({XK_F20, XK_F21, XK_F24, XK_F25, XK_F27, XK_F29, XK_F33, XK_F35}));
-        program = std::make_unique<XProgram>(
-            std::vector<std::string>{circuitPath("window_basic"), "-W", label});
-        window = x->findWindow("Korvat v20190215" + label);
-        ASSERT_NE(window, 0u);
-        x->focus(window);
+        startProgram({circuitPath("window_basic"), "-W", label}, "Korvat v20190215" + label);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(colourAt(basic.probePane.cx(), basic.probePane.cy(), zeroColour));
     }
 
@@ -76,13 +65,6 @@ protected:
     bool blackGoes(int px, int py, int w, int h)
     {
         return waitUntil([&] { return blackIn(px, py, w, h) == 0; });
-    }
-
-    // F10 ends the run normally.
-    void finish()
-    {
-        ASSERT_TRUE(key("F10"));
-        EXPECT_EQ(program->wait(), 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 #include "RunProgram.h"
 #include "XPicture.h"
+#include "WindowSession.h"
 #include "XServer.h"
 
 namespace {
@@ -57,31 +58,15 @@ std::vector<Line> linesOfP()
             {"ca to cc", fromCa, intoCc}};
 }
 
-class WindowLines : public ::testing::Test {
+class WindowLines : public WindowSession {
 protected:
-    // Without Xvfb the test is skipped before its body would use the server.
-    void SetUp() override
-    {
-        if (!xvfbInstalled())
-            GTEST_SKIP() << "no Xvfb";
-    }
-
-    std::unique_ptr<XServer> x;
-    std::unique_ptr<XProgram> program;
-    Window window = 0;
     XView view;
 
     void start(const std::string& label, const std::vector<std::string>& options)
     {
-        x = std::make_unique<XServer>();
-        if (!x->ok())
-            GTEST_SKIP() << "no Xvfb";
         std::vector<std::string> argv{circuitPath("window_wires"), "-W", label};
         argv.insert(argv.end(), options.begin(), options.end());
-        program = std::make_unique<XProgram>(argv);
-        window = x->findWindow("Korvat v20190215" + label);
-        ASSERT_NE(window, 0u);
-        x->focus(window);
+        WindowSession::start(argv, "Korvat v20190215" + label);
     }
 
     // Black pixels in a 5 by 5 box round the point a quarter of the way along
@@ -92,12 +77,6 @@ protected:
         int x2 = xPixel(view, l.to.x), y2 = yPixel(view, l.to.y);
         int px = x1 + (x2 - x1) / 4, py = y1 + (y2 - y1) / 4;
         return x->countColour(window, px - 2, py - 2, 5, 5, 0x000000);
-    }
-
-    void finish()
-    {
-        ASSERT_TRUE(x->xdotool({"key", "F10"}));
-        EXPECT_EQ(program->wait(), 0);
     }
 };
 

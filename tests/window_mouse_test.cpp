@@ -5,6 +5,7 @@
 #include <string>
 #include "RunProgram.h"
 #include "XPicture.h"
+#include "WindowSession.h"
 #include "XServer.h"
 
 namespace {
@@ -13,32 +14,16 @@ const unsigned long white = 0xFFFFFF, red = 0xFF0000;
 const unsigned long zeroColour = 0xF0FFF0, oneColour = 0x008000;
 const int planeEnd = 16777215;
 
-class WindowMouse : public ::testing::Test {
+class WindowMouse : public WindowSession {
 protected:
-    // Without Xvfb the test is skipped before its body would use the server.
-    void SetUp() override
-    {
-        if (!xvfbInstalled())
-            GTEST_SKIP() << "no Xvfb";
-    }
-
-    std::unique_ptr<XServer> x;
-    std::unique_ptr<XProgram> program;
-    Window window = 0;
     XView view;
     XBox bb = gridCell(1, 1, 2);  // the probe of the switch in window_basic
 
     void start(const std::string& label, const std::vector<std::string>& options = {})
     {
-        x = std::make_unique<XServer>();
-        if (!x->ok())
-            GTEST_SKIP() << "no Xvfb";
         std::vector<std::string> argv{circuitPath("window_basic"), "-W", label};
         argv.insert(argv.end(), options.begin(), options.end());
-        program = std::make_unique<XProgram>(argv);
-        window = x->findWindow("Korvat v20190215" + label);
-        ASSERT_NE(window, 0u);
-        x->focus(window);
+        WindowSession::start(argv, "Korvat v20190215" + label);
     }
 
     bool colourAt(int px, int py, unsigned long rgb)
@@ -70,12 +55,6 @@ protected:
             }
         }
         return x->xdotool(a);
-    }
-
-    void finish()
-    {
-        ASSERT_TRUE(x->xdotool({"key", "F10"}));
-        EXPECT_EQ(program->wait(), 0);
     }
 
     void expectEverywhere(unsigned long rgb)

@@ -7,41 +7,20 @@
 #include <string>
 #include "RunProgram.h"
 #include "XPicture.h"
+#include "WindowSession.h"
 #include "XServer.h"
 
 namespace {
 
-class WindowOpen : public ::testing::Test {
+class WindowOpen : public WindowSession {
 protected:
-    // Without Xvfb the test is skipped before its body would use the server.
-    void SetUp() override
-    {
-        if (!xvfbInstalled())
-            GTEST_SKIP() << "no Xvfb";
-    }
-
-    std::unique_ptr<XServer> x;
-    std::unique_ptr<XProgram> program;
-    Window window = 0;
 
     void start(const std::string& title, const std::vector<std::string>& options,
                const std::string& circuit = "window_basic")
     {
-        x = std::make_unique<XServer>();
-        if (!x->ok())
-            GTEST_SKIP() << "no Xvfb";
         std::vector<std::string> argv{circuitPath(circuit)};
         argv.insert(argv.end(), options.begin(), options.end());
-        program = std::make_unique<XProgram>(argv);
-        window = x->findWindow(title);
-        ASSERT_NE(window, 0u) << title;
-        x->focus(window);
-    }
-
-    void finish()
-    {
-        ASSERT_TRUE(x->xdotool({"key", "F10"}));
-        EXPECT_EQ(program->wait(), 0);
+        WindowSession::start(argv, title);
     }
 
     XWindowAttributes attributes()
