@@ -10,14 +10,10 @@ namespace {
 GateKind joiningKind(GateKind kind)
 {
     switch (kind) {
-    case GateKind::Nand:
-        return GateKind::And;
-    case GateKind::Nor:
-        return GateKind::Or;
-    case GateKind::Xnor:
-        return GateKind::Xor;
-    default:
-        return kind;
+    case GateKind::Nand: return GateKind::And;
+    case GateKind::Nor: return GateKind::Or;
+    case GateKind::Xnor: return GateKind::Xor;
+    default: return kind;
     }
 }
 

@@ -8,22 +8,14 @@ namespace {
 const char* primitive(GateKind kind)
 {
     switch (kind) {
-    case GateKind::And:
-        return "and";
-    case GateKind::Nand:
-        return "nand";
-    case GateKind::Or:
-        return "or";
-    case GateKind::Nor:
-        return "nor";
-    case GateKind::Not:
-        return "not";
-    case GateKind::Buff:
-        return "buf";
-    case GateKind::Xor:
-        return "xor";
-    case GateKind::Xnor:
-        return "xnor";
+    case GateKind::And: return "and";
+    case GateKind::Nand: return "nand";
+    case GateKind::Or: return "or";
+    case GateKind::Nor: return "nor";
+    case GateKind::Not: return "not";
+    case GateKind::Buff: return "buf";
+    case GateKind::Xor: return "xor";
+    case GateKind::Xnor: return "xnor";
     }
     return "?";
 }

@@ -84,30 +84,14 @@ void gate(const NetGate& g, const std::string& cell, const std::vector<Bundle>& 
     Bundle in = netBundle(nets, g.inputs);
     const Signal& out = *nets[g.output];
     switch (g.kind) {
-    case GateKind::And:
-        And(sd, *in, out);
-        break;
-    case GateKind::Nand:
-        Nand(sd, *in, out);
-        break;
-    case GateKind::Or:
-        Or(sd, *in, out);
-        break;
-    case GateKind::Nor:
-        Nor(sd, *in, out);
-        break;
-    case GateKind::Not:
-        Not(sd, *in, out);
-        break;
-    case GateKind::Buff:
-        Or(sd, *in, out);
-        break;  // a one-input Or is a buffer
-    case GateKind::Xor:
-        Xor(sd, *in, out);
-        break;
-    case GateKind::Xnor:
-        Xnor(sd, *in, out);
-        break;
+    case GateKind::And: And(sd, *in, out); break;
+    case GateKind::Nand: Nand(sd, *in, out); break;
+    case GateKind::Or: Or(sd, *in, out); break;
+    case GateKind::Nor: Nor(sd, *in, out); break;
+    case GateKind::Not: Not(sd, *in, out); break;
+    case GateKind::Buff: Or(sd, *in, out); break;  // a one-input Or is a buffer
+    case GateKind::Xor: Xor(sd, *in, out); break;
+    case GateKind::Xnor: Xnor(sd, *in, out); break;
     }
 }
 

@@ -46,9 +46,7 @@ void drawPane(int x, int y, int w, int h, SignalValue sv, bool is_probe, float s
         return;
     }
     switch (sv) {
-    case ZERO:
-        win->drawRectangle(xs, ys, ws, hs);
-        break;
+    case ZERO: win->drawRectangle(xs, ys, ws, hs); break;
     case UNINITIALIZED:
         win->drawRectangle(xs, ys, ws, hs);
         win->drawLine(xs, ys + hs, xs + ws, ys);
@@ -64,9 +62,7 @@ void drawPane(int x, int y, int w, int h, SignalValue sv, bool is_probe, float s
         win->drawLine(xs, m, xs + ws, m);
         break;
     }
-    case ONE:
-        win->drawFilledRectangle(xs, ys, ws, hs);
-        break;
+    case ONE: win->drawFilledRectangle(xs, ys, ws, hs); break;
     }
 }
 

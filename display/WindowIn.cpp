@@ -106,8 +106,7 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         windowGone = true;
         done = 1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -8,14 +8,10 @@ namespace {
 uint32_t codeOf(SignalValue v)
 {
     switch (v) {
-    case UNINITIALIZED:
-        return 0;
-    case ZERO:
-        return 1;
-    case ONE:
-        return 2;
-    default:
-        return 3;
+    case UNINITIALIZED: return 0;
+    case ZERO: return 1;
+    case ONE: return 2;
+    default: return 3;
     }
 }
 
@@ -26,16 +22,11 @@ const SignalValue valueOfCode[4] = {UNINITIALIZED, ZERO, ONE, XXX};
 SignalValue complement(SignalValue sv)
 {
     switch (sv) {
-    case ZERO:
-        return ONE;
-    case ONE:
-        return ZERO;
-    case UNINITIALIZED:
-        return XXX;
-    case XXX:
-        return UNINITIALIZED;
-    default:
-        return HIZ;
+    case ZERO: return ONE;
+    case ONE: return ZERO;
+    case UNINITIALIZED: return XXX;
+    case XXX: return UNINITIALIZED;
+    default: return HIZ;
     }
 }
 

@@ -275,23 +275,11 @@ void Signal::print() const
 void saySignalValue(SignalValue sv)
 {
     switch (sv) {
-    case ZERO:
-        std::cerr << "ZERO";
-        break;
-    case UNINITIALIZED:
-        std::cerr << "UNINITIALIZED";
-        break;
-    case XXX:
-        std::cerr << "XXX";
-        break;
-    case HIZ:
-        std::cerr << "HIZ";
-        break;
-    case ONE:
-        std::cerr << "ONE";
-        break;
-    default:
-        std::cerr << "NOT A SIGNAL";
-        break;
+    case ZERO: std::cerr << "ZERO"; break;
+    case UNINITIALIZED: std::cerr << "UNINITIALIZED"; break;
+    case XXX: std::cerr << "XXX"; break;
+    case HIZ: std::cerr << "HIZ"; break;
+    case ONE: std::cerr << "ONE"; break;
+    default: std::cerr << "NOT A SIGNAL"; break;
     }
 }

@@ -117,11 +117,8 @@ void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber, SignalValu
 {
     switch (phaseThree->scheduledSignals[signalSerialNumber]) {
     case UNINITIALIZED:
-    case XXX:
-        break;
-    case HIZ:
-        m[signalSerialNumber] = cind;
-        break;
+    case XXX: break;
+    case HIZ: m[signalSerialNumber] = cind; break;
     case ZERO:
     case ONE:
         if (m[signalSerialNumber] == cind)
@@ -131,8 +128,7 @@ void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber, SignalValu
                       << (newSignalValue == ZERO ? "ZERO" : "ONE") << ", this is not allowed"
                       << std::endl;
         return;
-    default:
-        return;
+    default: return;
     }
     signalTransition(signalSerialNumber, newSignalValue, quickTime, lazyTime);
 }

@@ -140,51 +140,27 @@ void commandLine(int gargc, char** gargv)
     while ((c = scanner::getopt(gargc, gargv, "C:c:S:EF:g:K:hmp:T:tu:W:Xz:")) != -1) {
         const char option = static_cast<char>(c);
         switch (c) {
-        case 'C':
-            setColour(option, gargc, gargv, red_fg, green_fg, blue_fg);
-            break;
-        case 'c':
-            setColour(option, gargc, gargv, red_bg, green_bg, blue_bg);
-            break;
-        case 'S':
-            setColour(option, gargc, gargv, red_sw, green_sw, blue_sw);
-            break;
-        case 'E':
-            earlyExitFlag = 1;
-            break;
-        case 'F':
-            copyWord(option, FunctionKeyString, 24, scanner::optarg);
-            break;
-        case 'g':
-            copyWord(option, XW_geometry, 19, scanner::optarg);
-            break;
-        case 'K':
-            copyWord(option, CursorKeyString, 24, scanner::optarg);
-            break;
-        case 'h':
-            help();
-            break;
-        case 'm':
-            connectMuxOnlyFlag = 1;
-            break;
+        case 'C': setColour(option, gargc, gargv, red_fg, green_fg, blue_fg); break;
+        case 'c': setColour(option, gargc, gargv, red_bg, green_bg, blue_bg); break;
+        case 'S': setColour(option, gargc, gargv, red_sw, green_sw, blue_sw); break;
+        case 'E': earlyExitFlag = 1; break;
+        case 'F': copyWord(option, FunctionKeyString, 24, scanner::optarg); break;
+        case 'g': copyWord(option, XW_geometry, 19, scanner::optarg); break;
+        case 'K': copyWord(option, CursorKeyString, 24, scanner::optarg); break;
+        case 'h': help(); break;
+        case 'm': connectMuxOnlyFlag = 1; break;
         case 'p':
             setRunTimeFlag(option, gargc, gargv, profRunTimeFlag, numberOfProfRunTimeFlags);
             break;
         case 'T':
             stopTime = static_cast<uint64_t>(std::strtol(scanner::optarg, nullptr, 10));
             break;
-        case 't':
-            displayTimeFlag = !displayTimeFlag;
-            break;
+        case 't': displayTimeFlag = !displayTimeFlag; break;
         case 'u':
             setRunTimeFlag(option, gargc, gargv, userRunTimeFlag, numberOfUserRunTimeFlags);
             break;
-        case 'W':
-            copyWord(option, WindowLabelString, 24, scanner::optarg);
-            break;
-        case 'X':
-            useXDisplay = 0;
-            break;
+        case 'W': copyWord(option, WindowLabelString, 24, scanner::optarg); break;
+        case 'X': useXDisplay = 0; break;
         case 'z': {
             const char* v[4] = {};
             if (takeValues(option, gargc, gargv, v, 4)) {
@@ -196,8 +172,7 @@ void commandLine(int gargc, char** gargv)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }

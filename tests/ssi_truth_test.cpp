@@ -10,16 +10,11 @@ const char* const valueName[5] = {"ZERO", "UNINITIALIZED", "XXX", "HIZ", "ONE"};
 std::string nameOf(char c)
 {
     switch (c) {
-    case 'Z':
-        return "ZERO";
-    case 'U':
-        return "UNINITIALIZED";
-    case 'X':
-        return "XXX";
-    case 'H':
-        return "HIZ";
-    default:
-        return "ONE";
+    case 'Z': return "ZERO";
+    case 'U': return "UNINITIALIZED";
+    case 'X': return "XXX";
+    case 'H': return "HIZ";
+    default: return "ONE";
     }
 }
 

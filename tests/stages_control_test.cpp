@@ -22,22 +22,14 @@ stages::Trace run(const char* circuit)
 bool holds(int c, bool lt, bool eq)
 {
     switch (c) {
-    case 0:
-        return true;  // BRA
-    case 1:
-        return eq;  // BEQ
-    case 2:
-        return !eq;  // BNE
-    case 3:
-        return lt;  // BLT
-    case 4:
-        return lt || eq;  // BLE
-    case 5:
-        return !(lt || eq);  // BGT
-    case 6:
-        return !lt;  // BGE
-    default:
-        return false;  // 7: never
+    case 0: return true;         // BRA
+    case 1: return eq;           // BEQ
+    case 2: return !eq;          // BNE
+    case 3: return lt;           // BLT
+    case 4: return lt || eq;     // BLE
+    case 5: return !(lt || eq);  // BGT
+    case 6: return !lt;          // BGE
+    default: return false;       // 7: never
     }
 }
 

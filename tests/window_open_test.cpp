@@ -14,7 +14,6 @@ namespace {
 
 class WindowOpen : public WindowSession {
 protected:
-
     void start(const std::string& title, const std::vector<std::string>& options,
                const std::string& circuit = "window_basic")
     {

@@ -109,8 +109,7 @@ void buildModule(int which)
         MemAddr2(m, MREQ, Read, A6, RW, enRAM, enTriRAM);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

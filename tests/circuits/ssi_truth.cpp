@@ -70,36 +70,16 @@ void simnet()
     for (int g = 0; g < 10; g++) {
         Signal e(1, "e");
         switch (g) {
-        case 0:
-            And(at, none, e);
-            break;
-        case 1:
-            Or(at, none, e);
-            break;
-        case 2:
-            Nand(at, none, e);
-            break;
-        case 3:
-            Nor(at, none, e);
-            break;
-        case 4:
-            Xor(at, none, e);
-            break;
-        case 5:
-            Xnor(at, none, e);
-            break;
-        case 6:
-            Iand(at, none, none, e);
-            break;
-        case 7:
-            Inand(at, none, none, e);
-            break;
-        case 8:
-            CiOr(at, none, none, e);
-            break;
-        default:
-            CiNor(at, none, none, e);
-            break;
+        case 0: And(at, none, e); break;
+        case 1: Or(at, none, e); break;
+        case 2: Nand(at, none, e); break;
+        case 3: Nor(at, none, e); break;
+        case 4: Xor(at, none, e); break;
+        case 5: Xnor(at, none, e); break;
+        case 6: Iand(at, none, none, e); break;
+        case 7: Inand(at, none, none, e); break;
+        case 8: CiOr(at, none, none, e); break;
+        default: CiNor(at, none, none, e); break;
         }
         watch(e, std::string(emptyName[g]) + "()");
     }

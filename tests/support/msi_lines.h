@@ -133,21 +133,11 @@ inline std::vector<std::string> hist(const std::string& text)
             continue;
         std::string name;
         switch (item.back()) {
-        case 'U':
-            name = "UNINITIALIZED";
-            break;
-        case 'X':
-            name = "XXX";
-            break;
-        case 'Z':
-            name = "ZERO";
-            break;
-        case 'O':
-            name = "ONE";
-            break;
-        case 'H':
-            name = "HIZ";
-            break;
+        case 'U': name = "UNINITIALIZED"; break;
+        case 'X': name = "XXX"; break;
+        case 'Z': name = "ZERO"; break;
+        case 'O': name = "ONE"; break;
+        case 'H': name = "HIZ"; break;
         }
         out.push_back(item.substr(0, item.size() - 1) + " " + name);
     }
