@@ -55,7 +55,10 @@ SD::~SD()
     decal = nullptr;
 }
 
-SD SD::operator,(const char*thisDecal) const
+// The formatter glues the parameter of operator, to its type.
+// clang-format off
+SD SD::operator,(const char* thisDecal) const
+// clang-format on
 {
     SD result;
     result.graphicLevel = graphicLevel;

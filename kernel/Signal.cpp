@@ -202,7 +202,10 @@ Signal Signal::sub(int start, int end) const
     return result;
 }
 
-Signal Signal::operator,(const Signal&siga) const
+// The formatter glues the parameter of operator, to its type.
+// clang-format off
+Signal Signal::operator,(const Signal& siga) const
+// clang-format on
 {
     Signal result(0, "UnNamed");
     const NameParts name = {nameTag, ",", siga.nameTag};
