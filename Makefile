@@ -1,38 +1,56 @@
-# make run  : install what is missing, build, start the simulator (ARGS="-X -T 5" passes options)
-# make test : install what is missing, build, run every test
-# make bench: install what is missing, build, run the benchmark against Icarus Verilog
+# make run  : install what is missing, build the program, start it (ARGS="-X -T 5" passes options)
+# make test : install what is missing, build everything, run every test
+# make bench: install what is missing, build everything, run the benchmark against Icarus Verilog
 #             (BENCH_ARGS="--runs 5 c6288" passes options to bench/bench_driver;
 #             BENCH_ARGS="--window --korvat PATH" measures only another program's window)
+# make      : install what is missing, build the library and the program only
 BUILD ?= build
 ARGS ?=
 BENCH_ARGS ?=
 JOBS ?= $(shell nproc)
-# iverilog, libxtst-dev and libxdamage-dev serve the benchmark and its tests.
-PACKAGES = g++ cmake make libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog \
-           libxtst-dev libxdamage-dev
+# What the library and the program need.
+PACKAGES = g++ cmake make libx11-dev
+# What the tests and the benchmark need besides: GoogleTest, Google Benchmark,
+# a private X server with key presses and screenshots, Icarus Verilog, and the
+# two X client libraries of the benchmark's window section.
+TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog \
+                libxtst-dev libxdamage-dev
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup setup-tests configure program everything run test bench clean
 
-all: build
+all: program
 
-setup:
-	@missing=""; for p in $(PACKAGES); do \
+# install PACKAGES=...: the packages of the list that are not installed yet.
+define install
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; fi
+endef
 
-build: setup
+setup:
+	$(call install,$(PACKAGES))
+
+setup-tests:
+	$(call install,$(PACKAGES) $(TEST_PACKAGES))
+
+configure:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+program: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvat-bin
+
+everything: setup-tests configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/korvat $(ARGS)
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: everything
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: build
+bench: everything
 	./$(BUILD)/bench/bench_driver $(BENCH_ARGS)
 
 clean:
