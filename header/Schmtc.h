@@ -9,8 +9,13 @@ public:
     char* graphicPosition;
     char* decal;  // label, or null
 
+    // At the top level (level 1), at cell pos ("ab", or a block "aa-cd");
+    // thisDecal, when not null, replaces the component's own label.
     SD(const char* pos, const char* thisDecal);
+    // Inside the module placed at sd: one level deeper, at cell "sd.pos"; the
+    // label is sd's, followed by thisDecal.
     SD(const SD& sd, const char* pos, const char* thisDecal);
+    // Filled by operator, only: no place for a component.
     SD();
     SD(const SD& sd);
     ~SD();
