@@ -111,6 +111,10 @@ void iconDraw(int cind, const int* icon)
 
 void PhaseFive::drawSchematic()
 {
+    // The new picture lays its own tabs: those of the picture it replaces
+    // would pile up and give its lines again at the next connect.
+    inTab.clear();
+    outTab.clear();
     if (!tilesLaidOut)
         return;
     for (int i = 0; i < phaseTwo->numberOfComponents; i++)

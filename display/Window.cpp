@@ -173,18 +173,6 @@ int clampToView(float f)
     return int(f);
 }
 
-int catchError(Display*, XErrorEvent*)
-{
-    done = 1;
-    return 0;
-}
-
-int catchIOError(Display*)
-{
-    done = 1;
-    return 0;
-}
-
 Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
       cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax),

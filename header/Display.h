@@ -17,6 +17,10 @@ int anyWindowEvents();
 // that an idle or halted run uses no processor time.
 void waitForWindowEvents();
 
+// After the tear-down: an X protocol error met during the run is written
+// on standard error and ends the program with status 1.
+void exitOnDisplayError();
+
 void drawTimeLine(uint64_t time, int queueLength, int stall);
 void drawSubWindowFrame();
 void zoomStartView(int xa, int ya, int xb, int yb);

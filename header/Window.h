@@ -104,8 +104,9 @@ extern unsigned long foreground1;
 extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8], bar_color_XXX[8],
     bar_color_HIZ[8];
 
-// X error handlers: both end the run.
+// X error handlers: a protocol error ends the run and is told after it; a
+// lost connection ends the program.
 int catchError(Display* display, XErrorEvent* error);
-int catchIOError(Display* display);
+[[noreturn]] int catchIOError(Display* display);
 
 #endif

@@ -50,4 +50,5 @@ void Sim(int argc, char** argv, void (*build)())
         delete phaseTwo;
         phaseTwo = nullptr;
     }
+    exitOnDisplayError();
 }

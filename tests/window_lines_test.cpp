@@ -8,6 +8,7 @@
 #include "RunProgram.h"
 #include "XPicture.h"
 #include "WindowSession.h"
+#include "XSegmentRecord.h"
 #include "XServer.h"
 
 namespace {
@@ -78,6 +79,43 @@ protected:
         int px = x1 + (x2 - x1) / 4, py = y1 + (y2 - y1) / 4;
         return x->countColour(window, px - 2, py - 2, 5, 5, 0x000000);
     }
+
+    bool allLinesShow(bool shown)
+    {
+        return waitUntil([&] {
+            for (const Line& l : linesOfP())
+                if ((blackNear(l) > 0) != shown)
+                    return false;
+            return true;
+        });
+    }
+
+    // The sub-window frame, drawn last in every picture, shows red at the
+    // middle of its top edge (3/8 of the plane down, the middle across).
+    bool frameShows()
+    {
+        return waitUntil([&] {
+            return x->pixel(window, xPixel(view, 8388607), yPixel(view, 6291453)) == 0xFF0000;
+        });
+    }
+
+    std::string settledPicture()
+    {
+        EXPECT_TRUE(allLinesShow(true));
+        EXPECT_TRUE(frameShows());
+        return x->picture(window);
+    }
+
+    // How often the line was drawn, from its driver's tab to its reader's.
+    static int drawn(const std::vector<XSegmentDrawn>& segments, const XView& v, const Line& l)
+    {
+        int n = 0;
+        for (const XSegmentDrawn& s : segments)
+            if (s.x1 == xPixel(v, l.from.x) && s.y1 == yPixel(v, l.from.y) &&
+                s.x2 == xPixel(v, l.to.x) && s.y2 == yPixel(v, l.to.y))
+                n++;
+        return n;
+    }
 };
 
 }  // namespace
@@ -100,5 +138,28 @@ TEST_F(WindowLines, MuxOnlyKeepsTheLinesIntoMultiplexers)
     EXPECT_TRUE(waitUntil([&] { return blackNear(lines[3]) > 0; })) << lines[3].name;
     EXPECT_EQ(blackNear(lines[0]), 0) << lines[0].name;
     EXPECT_EQ(blackNear(lines[2]), 0) << lines[2].name;
+    finish();
+}
+
+TEST_F(WindowLines, PicturesDrawnWithoutLinesLeaveNoTabsBehind)
+{
+    // The mouse's zoom (middle button) and whole view (right button) and a
+    // repaint with the lines off (F2) lay tabs that no line uses; the next
+    // picture with lines must still join each driver to each reader once.
+    start("replaced", {});
+    const std::string first = settledPicture();
+    for (const char* button : {"2", "2", "2", "3"})
+        ASSERT_TRUE(x->xdotool({"click", "--window", std::to_string(window), button}));
+    ASSERT_TRUE(x->xdotool({"key", "F2"}));
+    ASSERT_TRUE(allLinesShow(false));
+
+    XSegmentRecord record(x->name, window);
+    ASSERT_TRUE(record.ok());
+    ASSERT_TRUE(x->xdotool({"key", "F2"}));
+    const std::string again = settledPicture();
+    const std::vector<XSegmentDrawn> segments = record.finish();
+    for (const Line& l : linesOfP())
+        EXPECT_EQ(drawn(segments, view, l), 1) << l.name;
+    EXPECT_TRUE(again == first) << "the picture with lines changed";
     finish();
 }

@@ -1,10 +1,13 @@
 // Opening the window: title, geometry and size hints, colours, no server,
-// and an X error ending the run.
+// and X errors and a lost connection ending the run.
 #include <gtest/gtest.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include "RunProgram.h"
 #include "XPicture.h"
 #include "WindowSession.h"
@@ -110,14 +113,45 @@ TEST_F(WindowOpen, ColourOptions)
     finish();
 }
 
-TEST_F(WindowOpen, XErrorEndsTheRun)
+TEST_F(WindowOpen, ProtocolErrorEndsTheRunAndIsTold)
 {
-    // With the time line on, the program draws in every cycle; once its
-    // window is gone, the first request fails and the run ends.
-    start("Korvat v20190215gone", {"-t", "-W", "gone"});
-    XDestroyWindow(x->display, window);
+    // With the time line on, every cycle of window_busy sends the time
+    // line's text and nothing else. The server is held while the window is
+    // destroyed, so the texts sent meanwhile are carried out after the
+    // destruction and fail; only the first failure is told.
+    start("Korvat v20190215error", {"-t", "-W", "error"}, "window_busy");
+    // The time line shows (at 1/32 of the view) once the run is cycling.
+    ASSERT_TRUE(waitUntil([&] { return x->countColour(window, 32, 10, 120, 20, 0x000000) > 0; }));
+    XGrabServer(x->display);
     XSync(x->display, False);
-    EXPECT_EQ(program->wait(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XDestroyWindow(x->display, window);
+    XUngrabServer(x->display);
+    XSync(x->display, False);
+    EXPECT_EQ(program->wait(), 1);
+    char text[256];
+    XGetErrorText(x->display, BadDrawable, text, sizeof text);
+    EXPECT_EQ(program->err(), "There are 2 components.\nThere are 3 signals.\nX Window error: " +
+                                  std::string(text) + " (request code " +
+                                  std::to_string(X_ImageText8) + ")\n");
+}
+
+TEST_F(WindowOpen, LostConnectionIsTold)
+{
+    // The client killed through its window, and the server ended.
+    for (bool killClient : {true, false}) {
+        SCOPED_TRACE(killClient ? "windowkill" : "server ended");
+        start("Korvat v20190215lost", {"-W", "lost"});
+        if (killClient)
+            ASSERT_TRUE(x->xdotool({"windowkill", std::to_string(window)}));
+        else
+            x.reset();
+        EXPECT_EQ(program->wait(), 1);
+        EXPECT_EQ(program->err(),
+                  "There are 4 components.\nThere are 3 signals.\nX Window connection lost\n");
+        program.reset();
+        x.reset();
+    }
 }
 
 TEST_F(WindowOpen, WindowOffTheScreenStillStartsTheRun)
@@ -165,16 +199,28 @@ TEST_F(WindowOpen, DestroyedWindowEndsTheRunAsF10)
 {
     // Without the time line nothing is drawn while the values stand still:
     // the window's destruction itself must end the run, halted and slowed
-    // down as well.
-    const std::vector<std::string> cases[] = {{}, {"-K", "3"}, {"-K", "00000"}};
-    for (const auto& options : cases) {
+    // down as well. A drawing sent after the destruction would fail, so the
+    // window is closed once the picture stands: the probe's pane at ZERO,
+    // or, halted, the first picture's last part, the sub-window frame.
+    struct Case {
+        std::vector<std::string> options;
+        bool halted;
+    } const cases[] = {{{}, false}, {{"-K", "3"}, true}, {{"-K", "00000"}, false}};
+    XView v;
+    XBox bb = gridCell(1, 1, 2);
+    XBox probe = paneBox(v, bb.x, bb.y, bb.w, bb.h);
+    for (const Case& c : cases) {
         std::string label = "closed";
-        for (const std::string& o : options)
+        for (const std::string& o : c.options)
             label += o;
         SCOPED_TRACE(label);
-        std::vector<std::string> argv = options;
+        std::vector<std::string> argv = c.options;
         argv.insert(argv.end(), {"-W", label});
         start("Korvat v20190215" + label, argv);
+        ASSERT_TRUE(waitUntil([&] {
+            return c.halted ? x->pixel(window, xPixel(v, 7340031), yPixel(v, 6291453)) == 0xFF0000
+                            : x->pixel(window, probe.cx(), probe.cy()) == 0xF0FFF0;
+        }));
         ASSERT_TRUE(x->xdotool({"windowclose", std::to_string(window)}));
         EXPECT_EQ(program->wait(), 0);
         EXPECT_EQ(program->err(), "There are 4 components.\nThere are 3 signals.\n");

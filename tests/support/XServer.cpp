@@ -142,6 +142,20 @@ int XServer::countColour(Window w, int x, int y, int width, int height, unsigned
     return count;
 }
 
+std::string XServer::picture(Window w)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, w, &a))
+        return "";
+    XImage* image =
+        XGetImage(display, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!image)
+        return "";
+    std::string pixels(image->data, size_t(image->bytes_per_line) * size_t(image->height));
+    XDestroyImage(image);
+    return pixels;
+}
+
 bool XServer::bindKeysyms(const std::vector<unsigned long>& keysyms)
 {
     int minCode = 0, maxCode = 0;

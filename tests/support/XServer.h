@@ -31,6 +31,8 @@ public:
     unsigned long pixel(Window w, int x, int y);
     // Number of pixels of this colour in the rectangle.
     int countColour(Window w, int x, int y, int width, int height, unsigned long rgb);
+    // Every pixel of the window, to compare pictures; empty when unreadable.
+    std::string picture(Window w);
     // Binds keysyms that the default keymap lacks (F20 and up) to free keycodes.
     bool bindKeysyms(const std::vector<unsigned long>& keysyms);
     // Keyboard focus to the window, so that xdotool's keys reach it; returns
