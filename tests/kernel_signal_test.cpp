@@ -345,6 +345,23 @@ TEST(KernelDesignation, NullPositionIsTheEmptyDesignation)
          "Length zero field in schematic cell designation: aa.\n"},
         {"nullPositionError", 1,
          "ERROR -- Not (vector) at  length error:  in.length = 2 out.length = 1\n"},
+        // A designation made with SD() has no position and no label: every
+        // message goes on past them to its end, and the count follows.
+        {"defaultDesignationError", 1,
+         "ERROR -- Not (vector) at  length error:  in.length = 2 out.length = 1\n"},
+        {"defaultDesignationCounted", 1,
+         "I/O length error--Counter() at  in.length = 1 should be at least 2.\n"
+         "Error--Ram  at : I/O length error\n"
+         " dataIn.length = 0 should match: 8\n"
+         " controlIn.length = 0 should match: 6\n"
+         " out.length = 0 should match: 8\n"
+         "2 Fatal Diagnostic(s)--Can't Continue.\n"},
+        {"defaultDesignationWarning", 0,
+         "There are 1 components.\nThere are 3 signals.\n"
+         "Warning -- signal[2] a[0] has no driver, cmp = 0 use at  has unconnected DATA input,"
+         " position = 0\n"
+         "There are 1 inputUnconnectedWarnings\n"
+         "Screen_cell string has zero length.\n"},
     };
     for (const BadInputCase& c : cases)
         expectBadInput(c);
