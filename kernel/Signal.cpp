@@ -104,6 +104,11 @@ int fittingLength(const char* where, NameParts name, long long length)
 
 }
 
+// The standard streams are set up first: a circuit's file-scope bundle may
+// print its message before the stream objects of the library's other files
+// exist, and its file need not include a stream header.
+static std::ios_base::Init streams __attribute__((init_priority(101)));
+
 // Zero and One are wires 0 and 1: they are built before every other global.
 Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
 Signal One __attribute__((init_priority(101))) (1, 1u, "One");

@@ -295,6 +295,41 @@ TEST(KernelSignal, LengthBeyondAnIntEndsTheProgram)
         expectBadInput(c);
 }
 
+// Bundles of a circuit's file scope are built before main, after Zero and
+// One and before the bundles of simnet; their messages are written before
+// main too, so nothing reaches standard output.
+TEST(KernelSignal, FileScopeBundles)
+{
+    const struct {
+        const char* name;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"", 0,
+         "There are 1 components.\nThere are 5 signals.\n"
+         "Warning -- signal[4] later[0] has no driver, cmp = 0 use at aa has unconnected DATA"
+         " input, position = 0\n"
+         "Warning -- signal[3] early[1] has no driver, cmp = 0 use at aa has unconnected DATA"
+         " input, position = 1\n"
+         "There are 2 inputUnconnectedWarnings\n"},
+        {"subscript", 1,
+         "Signal :: operator[] subscript out of range--\n  -- Signal = early sub = 9\n"},
+        {"gate", 1, "ERROR -- Not (vector) at ab length error:  in.length = 2 out.length = 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = runProgram({"/usr/bin/env", std::string("STATIC_CASE=") + c.name,
+                                  circuitPath("kernel_static"), "-X", "-T", "10"},
+                                 20);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
 TEST(KernelSignal, PrintAndValueNames)
 {
     Signal a(3, "dump");
