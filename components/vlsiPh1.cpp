@@ -73,12 +73,14 @@ void Rom(const SD& sd, const Signal& in, const Signal& out, int words, int bitsP
     bool fits = words > 0 && powerOfTwo(in.length) == words && out.length == bitsPerWord &&
                 bytes <= INT_MAX;
     // A failed test registers no contents, so that nothing is read past
-    // the caller's bytes.
+    // the caller's bytes; a Rom without contents is refused as well.
     if (!fits)
         msiFatal("I/O length error--Rom ", decalText(sd), " at ", sd.graphicPosition,
                  " in.length = ", in.length, " words = ", words, " out.length = ", out.length,
                  " bitsPerWord = ", bitsPerWord,
                  " allocatedBytesPerWord = ", allocatedBytesPerWord);
+    if (!contents)
+        msiFatal("Error--Rom ", decalText(sd), " at ", sd.graphicPosition, ": no contents");
     int parameters[3] = {words, bitsPerWord, allocatedBytesPerWord};
     Signal none(0, "UnNamed");
     addStandardComponent(rom, sep, rectIcon, nullptr, nullptr, nullptr, 0, 0, "Rom", sd, in, none,

@@ -81,6 +81,9 @@ public:
     {
         return constSignals[s] ? signalInitializations[s] : UNINITIALIZED;
     }
+
+private:
+    void allocateVariables(int i);
 };
 
 extern PhaseTwo* phaseTwo;

@@ -35,6 +35,8 @@ public:
 
 private:
     int* activationStore;  // every list, one after the other
+
+    void warnDrivenConstants();
 };
 
 extern PhaseThree* phaseThree;

@@ -7,16 +7,17 @@
 #include <iostream>
 #include "Ph1.h"
 #include "Schmtc.h"
+#include "Shown.h"
 
 template <typename... Pieces>
 void msiFatal(const Pieces&... pieces)
 {
-    (std::cerr << ... << pieces) << std::endl;
+    (std::cerr << ... << shown(pieces)) << std::endl;
     phaseOne->fatalDiagnosticCount++;
 }
 
 // A designation's label as the messages print it: empty when it has none.
-inline const char* decalText(const SD& sd) { return sd.decal ? sd.decal : ""; }
+inline const char* decalText(const SD& sd) { return shown(sd.decal); }
 
 // 2 to the power of n, or -1 when that does not fit an int: no pin group
 // can be that long.

@@ -5,11 +5,12 @@
 
 #include <cstdlib>
 #include <iostream>
+#include "Shown.h"
 
 template <typename... Items>
 [[noreturn]] void ssiFatal(const Items&... items)
 {
-    (std::cerr << ... << items) << std::endl;
+    (std::cerr << ... << shown(items)) << std::endl;
     std::exit(1);
 }
 

@@ -1,7 +1,9 @@
 // Freezing the netlist lists into arrays by component and by wire.
 #include <cstddef>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <new>
 #include "Ph2.h"
 
 PhaseTwo* phaseTwo = nullptr;
@@ -140,6 +142,9 @@ void PhaseTwo::listsToArrays()
     // into the lists' blocks, and take the blocks over: nothing is copied
     // again, and neighbouring components lie in neighbouring memory.
     ComponentList& components = phaseOne->componentList;
+    // Every text the messages and the layout print is set: a missing one is
+    // the empty text.
+    static char noText[1] = "";
     int i = 0;
     for (const ComponentNode* p = components.start; p && i < n; p = p->ptr, ++i) {
         logicEvaluate[i] = p->logicEvaluate;
@@ -153,8 +158,8 @@ void PhaseTwo::listsToArrays()
         graphicLevel[i] = p->graphicLevel;
         if (p->graphicLevel > maxGraphicDisplayLevel)
             maxGraphicDisplayLevel = p->graphicLevel;
-        rcpos[i] = p->graphicPosition;
-        decal[i] = p->decal;
+        rcpos[i] = p->graphicPosition ? p->graphicPosition : noText;
+        decal[i] = p->decal ? p->decal : noText;
         numberOfDataInputs[i] = p->numberOfDataInputs;
         dataInputs[i] = arrayOf(p->numberOfDataInputs, p->dataInputs);
         numberOfControlInputs[i] = p->numberOfControlInputs;
@@ -166,11 +171,9 @@ void PhaseTwo::listsToArrays()
         numberOfByteParameters[i] = p->numberOfByteParameters;
         byteParameters[i] = arrayOf(p->numberOfByteParameters, p->byteParameters);
         numberOfInternal32BitVariables[i] = p->numberOfInternal32BitVariables;
-        internal32BitVariables[i] = frozen32.carve(p->numberOfInternal32BitVariables);
         numberOfInternal16BitVariables[i] = p->numberOfInternal16BitVariables;
-        internal16BitVariables[i] = frozen16.carve(p->numberOfInternal16BitVariables);
         numberOfInternal8BitVariables[i] = p->numberOfInternal8BitVariables;
-        internal8BitVariables[i] = frozenBytes.carve(p->numberOfInternal8BitVariables);
+        allocateVariables(i);
     }
 
     for (int s = 0; s < numberOfSignals; ++s) {
@@ -189,10 +192,9 @@ void PhaseTwo::listsToArrays()
     frozenTexts.takeOver(phaseOne->signalList.names);
     frozenInts.takeOver(components.ints);
     frozenBytes.takeOver(components.bytes);
-    static char noName[1] = "";
     for (int s = 0; s < numberOfSignals; ++s)
         if (!signalNames[s])
-            signalNames[s] = noName;
+            signalNames[s] = noText;
 
     int row = 0;
     for (const SwitchNode* p = phaseOne->switchList.start; p && row < numberOfSwitches;
@@ -200,6 +202,24 @@ void PhaseTwo::listsToArrays()
         activationsFromWindow[row][0] = static_cast<signed char>(p->keyChar);
         activationsFromWindow[row][1] = p->componentNumber;
         activationsFromWindow[row][2] = p->signalSerialNumber;
+    }
+}
+
+// A component's private variables are the largest tables of the netlist (a
+// memory's store): memory that runs out for them ends the program with one
+// line that names the component.
+void PhaseTwo::allocateVariables(int i)
+{
+    try {
+        internal32BitVariables[i] = frozen32.carve(numberOfInternal32BitVariables[i]);
+        internal16BitVariables[i] = frozen16.carve(numberOfInternal16BitVariables[i]);
+        internal8BitVariables[i] = frozenBytes.carve(numberOfInternal8BitVariables[i]);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory building cmp = " << i << " " << decal[i] << " at " << rcpos[i]
+                  << " with " << numberOfInternal32BitVariables[i] << " 32-bit, "
+                  << numberOfInternal16BitVariables[i] << " 16-bit and "
+                  << numberOfInternal8BitVariables[i] << " 8-bit variables" << std::endl;
+        std::exit(1);
     }
 }
 

@@ -1,4 +1,4 @@
-// Run-time arrays, the undriven-input warnings and the activation lists.
+// Run-time arrays, the connectivity warnings and the activation lists.
 #include <iostream>
 #include <vector>
 #include "Ph2.h"
@@ -78,6 +78,26 @@ void PhaseThree::checkConnectivity()
     }
     if (total != 0)
         std::cerr << "There are " << total << " inputUnconnectedWarnings" << std::endl;
+    warnDrivenConstants();
+}
+
+// An output on a constant wire changes the constant for every reader; the
+// run goes on. A component with neither evaluator nor key handler never
+// drives: a module box's outputs only stand for its module's.
+void PhaseThree::warnDrivenConstants()
+{
+    const PhaseTwo& p2 = *phaseTwo;
+    for (int c = 0; c < p2.numberOfComponents; ++c) {
+        if (!p2.logicEvaluate[c] && !p2.xEventTriggered[c])
+            continue;
+        for (int k = 0; k < p2.numberOfOutputs[c]; ++k) {
+            int w = p2.outputs[c][k];
+            if (p2.constSignals[w])
+                std::cerr << "Warning -- signal[" << w << "] " << p2.signalNames[w]
+                          << " is constant, cmp = " << c << " " << p2.decal[c] << " at "
+                          << p2.rcpos[c] << " drives it from OUTPUT position = " << k << std::endl;
+        }
+    }
 }
 
 // A wire's list holds, ascending and once each, the components that read it

@@ -1,6 +1,7 @@
 // The list of netlist wires, in order of creation.
 #include <iostream>
 #include "Ph1.h"
+#include "Shown.h"
 
 SignalList::SignalList() : numberOfSignals(0), start(nullptr), end(nullptr) {}
 
@@ -30,5 +31,5 @@ void SignalList::print() const
 void SignalNode::print() const
 {
     std::cerr << "   Signal number " << signalSerialNumber << "   constSignal = " << constSignal
-              << "  Name: " << name << "  Value: " << static_cast<int>(value) << std::endl;
+              << "  Name: " << shown(name) << "  Value: " << static_cast<int>(value) << std::endl;
 }

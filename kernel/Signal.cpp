@@ -102,7 +102,39 @@ int fittingLength(const char* where, NameParts name, long long length)
     std::exit(1);
 }
 
+// Memory that runs out while a bundle is built ends the program too, with
+// one line that names the bundle.
+template <typename Build>
+void building(const char* where, NameParts name, long long length, Build build)
+{
+    try {
+        build();
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory building Signal ";
+        for (std::string_view part : name)
+            std::cerr << part;
+        std::cerr << " of " << length << " bits";
+        if (where)
+            std::cerr << " in " << where;
+        std::cerr << std::endl;
+        std::exit(1);
+    }
 }
+
+// The wire-number array of an operator's result.
+int* wireNumbers(const char* where, NameParts name, int length)
+{
+    int* numbers = nullptr;
+    building(where, name, length, [&] { numbers = new int[length]; });
+    return numbers;
+}
+
+}
+
+// The standard streams are set up first: a circuit's file-scope bundle may
+// print its message before the stream objects of the library's other files
+// exist, and its file need not include a stream header.
+static std::ios_base::Init streams __attribute__((init_priority(101)));
 
 // Zero and One are wires 0 and 1: they are built before every other global.
 Signal Zero __attribute__((init_priority(101))) (1, 0u, "Zero");
@@ -115,10 +147,12 @@ Signal::Signal(unsigned nr, const char* name)
     needCollection();
     if (nr == 0)
         return;
-    serialNumber = new int[nr];
-    WireNames names(nameTag);
-    for (int i = 0; i < length; ++i)
-        serialNumber[i] = newWire(UNINITIALIZED, names.of(i), 0);
+    building(nullptr, {nameTag}, length, [&] {
+        serialNumber = new int[nr];
+        WireNames names(nameTag);
+        for (int i = 0; i < length; ++i)
+            serialNumber[i] = newWire(UNINITIALIZED, names.of(i), 0);
+    });
 }
 
 Signal::Signal(unsigned nr, unsigned setMask, const char* name)
@@ -128,13 +162,15 @@ Signal::Signal(unsigned nr, unsigned setMask, const char* name)
     needCollection();
     if (nr == 0)
         return;
-    serialNumber = new int[nr];
-    WireNames names(nameTag);
-    for (int i = 0; i < length; ++i) {
-        // The mask has 32 bits; bits above it are ZERO.
-        bool set = i < 32 && ((setMask >> i) & 1u);
-        serialNumber[i] = newWire(set ? ONE : ZERO, names.of(i), 1);
-    }
+    building(nullptr, {nameTag}, length, [&] {
+        serialNumber = new int[nr];
+        WireNames names(nameTag);
+        for (int i = 0; i < length; ++i) {
+            // The mask has 32 bits; bits above it are ZERO.
+            bool set = i < 32 && ((setMask >> i) & 1u);
+            serialNumber[i] = newWire(set ? ONE : ZERO, names.of(i), 1);
+        }
+    });
 }
 
 Signal::Signal(unsigned nr, SignalValue initValue, int constValue, const char* name)
@@ -144,11 +180,13 @@ Signal::Signal(unsigned nr, SignalValue initValue, int constValue, const char* n
     needCollection();
     if (nr == 0)
         return;
-    serialNumber = new int[nr];
-    WireNames names(name ? name : "");
-    for (int i = 0; i < length; ++i) {
-        serialNumber[i] = newWire(initValue, name ? names.of(i) : "Annon", constValue);
-    }
+    building(nullptr, {nameTag}, length, [&] {
+        serialNumber = new int[nr];
+        WireNames names(name ? name : "");
+        for (int i = 0; i < length; ++i) {
+            serialNumber[i] = newWire(initValue, name ? names.of(i) : "Annon", constValue);
+        }
+    });
 }
 
 Signal::Signal(const Signal& sig)
@@ -194,7 +232,7 @@ Signal Signal::sub(int start, int end) const
     }
     int step = start >= end ? 1 : -1;
     result.length = (start - end) * step + 1;
-    result.serialNumber = new int[result.length];
+    result.serialNumber = wireNumbers("sub", {nameTag}, result.length);
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = serialNumber[end + i * step];
     result.constSignal = constSignal;
@@ -211,7 +249,7 @@ Signal Signal::operator,(const Signal& siga) const
     const NameParts name = {nameTag, ",", siga.nameTag};
     result.length = fittingLength("operator,", name, static_cast<long long>(length) + siga.length);
     if (result.length > 0) {
-        result.serialNumber = new int[result.length];
+        result.serialNumber = wireNumbers("operator,", name, result.length);
         for (int i = 0; i < siga.length; ++i)
             result.serialNumber[i] = siga.serialNumber[i];
         for (int i = 0; i < length; ++i)
@@ -234,7 +272,7 @@ Signal Signal::operator-(const Signal& sig) const
     Signal result(0, "UnNamed");
     result.length =
         fittingLength("operator-", {nameTag}, (static_cast<long long>(a) - b) * step + 1);
-    result.serialNumber = new int[result.length];
+    result.serialNumber = wireNumbers("operator-", {nameTag}, result.length);
     for (int i = 0; i < result.length; ++i)
         result.serialNumber[i] = b + i * step;
     result.constSignal = constSignal;
@@ -249,7 +287,7 @@ Signal operator*(int reps, const Signal& siga)
     long long total = reps < 0 ? 0 : static_cast<long long>(reps) * siga.length;
     result.length = fittingLength("operator*", {siga.nameTag}, total);
     if (result.length > 0) {
-        result.serialNumber = new int[result.length];
+        result.serialNumber = wireNumbers("operator*", {siga.nameTag}, result.length);
         for (int p = 0; p < result.length; ++p)
             result.serialNumber[p] = siga.serialNumber[p % siga.length];
     }

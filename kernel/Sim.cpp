@@ -1,6 +1,9 @@
 // The simulator's driver: command line, build, elaboration, queue and
 // display, the run, and the tear-down.
 #include "Sim.h"
+#include <cstdlib>
+#include <iostream>
+#include <new>
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -11,21 +14,47 @@
 
 PhaseFive* phaseFive = nullptr;
 
+namespace {
+
+// Memory ran out while the netlist was built or elaborated, elsewhere than
+// in a bundle or a component's private variables, which name themselves:
+// the counts say how far the build got.
+[[noreturn]] void outOfMemory()
+{
+    int components = 0, signals = 0;
+    if (phaseOne) {
+        components = phaseOne->componentList.numberOfComponents;
+        signals = phaseOne->signalList.numberOfSignals;
+    } else if (phaseTwo) {
+        components = phaseTwo->numberOfComponents;
+        signals = phaseTwo->numberOfSignals;
+    }
+    std::cerr << "Out of memory building the netlist of " << components << " components and "
+              << signals << " signals" << std::endl;
+    std::exit(1);
+}
+
+}
+
 void Sim(int argc, char** argv, void (*build)())
 {
     commandLine(argc, argv);
-    build();
+    try {
+        build();
 
-    phaseTwo = new PhaseTwo;
-    phaseTwo->listsToArrays();
-    if (phaseOne) {
-        delete phaseOne;
-        phaseOne = nullptr;
+        phaseTwo = new PhaseTwo;
+        phaseTwo->listsToArrays();
+        if (phaseOne) {
+            delete phaseOne;
+            phaseOne = nullptr;
+        }
+
+        phaseThree = new PhaseThree;
+        phaseThree->checkConnectivity();
+        phaseThree->formActivationLists();
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
     }
-
-    phaseThree = new PhaseThree;
-    phaseThree->checkConnectivity();
-    phaseThree->formActivationLists();
     phaseFour = new PhaseFour;
     phaseFive = new PhaseFive;
     if (zFlagSet)

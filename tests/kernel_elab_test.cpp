@@ -6,6 +6,7 @@
 #include "Ph1.h"
 #include "Ph2.h"
 #include "Ph3.h"
+#include "RunProgram.h"
 #include "RunTime.h"
 #include "addStCmp.h"
 
@@ -88,6 +89,52 @@ TEST(KernelElaboration, CountsAndWarnings)
                                 "] x[0] has no driver, cmp = 0 c0 at aa"
                                 " has unconnected DATA input, position = 1\n"
                                 "There are 1 inputUnconnectedWarnings\n");
+}
+
+// One warning per output pin on a constant wire, ascending by component and
+// pin, after the undriven inputs and their total; a module box's output
+// drives nothing. The run goes on and the constant changes all the same.
+TEST(KernelElaboration, DrivenConstantsAreWarned)
+{
+    const std::vector<std::string> warnings = {
+        "There are 7 components.",
+        "There are 8 signals.",
+        "Warning -- signal[2] u[0] has no driver, cmp = 1 box at ab has unconnected DATA input,"
+        " position = 0",
+        "Warning -- signal[2] u[0] has no driver, cmp = 4 And at ae has unconnected DATA input,"
+        " position = 0",
+        "There are 2 inputUnconnectedWarnings",
+        "Warning -- signal[0] Zero[0] is constant, cmp = 0 Or at aa drives it from OUTPUT"
+        " position = 0",
+        "Warning -- signal[1] One[0] is constant, cmp = 2 s:One at ac drives it from OUTPUT"
+        " position = 0",
+        "Warning -- signal[1] One[0] is constant, cmp = 3 Tsb at ad drives it from OUTPUT"
+        " position = 0",
+        "Warning -- signal[4] k[0] is constant, cmp = 5 reg at af drives it from OUTPUT"
+        " position = 0",
+        "Warning -- signal[5] k[1] is constant, cmp = 5 reg at af drives it from OUTPUT"
+        " position = 1",
+        "Warning -- signal[6] k[2] is constant, cmp = 5 reg at af drives it from OUTPUT"
+        " position = 2",
+        "Warning -- signal[7] k[3] is constant, cmp = 5 reg at af drives it from OUTPUT"
+        " position = 3",
+    };
+    RunResult r = runProgram({circuitPath("kernel_constants"), "-X", "-E"});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(splitLines(r.err), warnings);
+
+    // The Or asks ONE of Zero: XXX at 7, ONE at 10.
+    std::vector<std::string> run = warnings;
+    for (const char* line : {"Time = 0  Probe for zero at ag  Value = ZERO",
+                             "Time = 0  Probe for zero at ag  Value = ZERO",
+                             "Time = 7  Probe for zero at ag  Value = XXX",
+                             "Time = 10  Probe for zero at ag  Value = ONE"})
+        run.push_back(line);
+    r = runProgram({circuitPath("kernel_constants"), "-X", "-T", "40"});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(splitLines(r.err), run);
 }
 
 TEST(KernelElaboration, FrozenArrays)

@@ -295,6 +295,41 @@ TEST(KernelSignal, LengthBeyondAnIntEndsTheProgram)
         expectBadInput(c);
 }
 
+// Bundles of a circuit's file scope are built before main, after Zero and
+// One and before the bundles of simnet; their messages are written before
+// main too, so nothing reaches standard output.
+TEST(KernelSignal, FileScopeBundles)
+{
+    const struct {
+        const char* name;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"", 0,
+         "There are 1 components.\nThere are 5 signals.\n"
+         "Warning -- signal[4] later[0] has no driver, cmp = 0 use at aa has unconnected DATA"
+         " input, position = 0\n"
+         "Warning -- signal[3] early[1] has no driver, cmp = 0 use at aa has unconnected DATA"
+         " input, position = 1\n"
+         "There are 2 inputUnconnectedWarnings\n"},
+        {"subscript", 1,
+         "Signal :: operator[] subscript out of range--\n  -- Signal = early sub = 9\n"},
+        {"gate", 1, "ERROR -- Not (vector) at ab length error:  in.length = 2 out.length = 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = runProgram({"/usr/bin/env", std::string("STATIC_CASE=") + c.name,
+                                  circuitPath("kernel_static"), "-X", "-T", "10"},
+                                 20);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
 TEST(KernelSignal, PrintAndValueNames)
 {
     Signal a(3, "dump");
@@ -345,6 +380,23 @@ TEST(KernelDesignation, NullPositionIsTheEmptyDesignation)
          "Length zero field in schematic cell designation: aa.\n"},
         {"nullPositionError", 1,
          "ERROR -- Not (vector) at  length error:  in.length = 2 out.length = 1\n"},
+        // A designation made with SD() has no position and no label: every
+        // message goes on past them to its end, and the count follows.
+        {"defaultDesignationError", 1,
+         "ERROR -- Not (vector) at  length error:  in.length = 2 out.length = 1\n"},
+        {"defaultDesignationCounted", 1,
+         "I/O length error--Counter() at  in.length = 1 should be at least 2.\n"
+         "Error--Ram  at : I/O length error\n"
+         " dataIn.length = 0 should match: 8\n"
+         " controlIn.length = 0 should match: 6\n"
+         " out.length = 0 should match: 8\n"
+         "2 Fatal Diagnostic(s)--Can't Continue.\n"},
+        {"defaultDesignationWarning", 0,
+         "There are 1 components.\nThere are 3 signals.\n"
+         "Warning -- signal[2] a[0] has no driver, cmp = 0 use at  has unconnected DATA input,"
+         " position = 0\n"
+         "There are 1 inputUnconnectedWarnings\n"
+         "Screen_cell string has zero length.\n"},
     };
     for (const BadInputCase& c : cases)
         expectBadInput(c);

@@ -110,5 +110,9 @@ TEST(VlsiMemory, BuildErrorsAreCounted)
             "out.length = 2 bitsPerWord = 8 allocatedBytesPerWord = 1",
             "I/O length error--Rom  at ab in.length = 31 words = -1 "
             "out.length = 8 bitsPerWord = 8 allocatedBytesPerWord = 1",
-            "8 Fatal Diagnostic(s)--Can't Continue."}));
+            "Error--Rom lbl at cd: no contents",
+            // Without a designation's texts, both tests of one Rom fail.
+            "I/O length error--Rom  at  in.length = 2 words = 4 "
+            "out.length = 2 bitsPerWord = 8 allocatedBytesPerWord = 1",
+            "Error--Rom  at : no contents", "11 Fatal Diagnostic(s)--Can't Continue."}));
 }

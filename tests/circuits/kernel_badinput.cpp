@@ -35,6 +35,23 @@ void simnet()
              Signal a(2, "a"), o(1, "o");
              Not(SD(nullptr, nullptr), a, o);
          }},
+        // SD() sets neither position nor label.
+        {"defaultDesignationError",
+         [&] {
+             Signal a(2, "a"), o(1, "o");
+             Not(SD(), a, o);
+         }},
+        {"defaultDesignationCounted",
+         [&] {
+             Signal one(1, "one"), three(3, "three");
+             Counter(SD(), one, three);
+             Ram(SD(), none, none, none, 4, 8, 2, 1, 1);
+         }},
+        {"defaultDesignationWarning",
+         [&] {
+             Signal a(1, "a");
+             addStandardComponent(nullptr, nullptr, "use", SD(), a, none, none);
+         }},
         {"wide", [&] { Signal w(0x80000000u, "w"); }},
         {"wideUnnamed", [&] { Signal w(0x80000000u, nullptr); }},
         {"wideConstant", [&] { Signal k(0xFFFFFFFFu, 0u, "k"); }},

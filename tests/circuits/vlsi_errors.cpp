@@ -1,5 +1,6 @@
 // Every build-time test of the memories failing once: widths, negative and
-// oversized parameters, and ROM sizes that no address width gives.
+// oversized parameters, ROM sizes that no address width gives, and ROMs
+// without contents.
 #include "Schmtc.h"
 #include "Signal.h"
 
@@ -18,4 +19,6 @@ void simnet()
     Rom(plain, s2, s8, 3, 8, bytes);
     Rom(named, s2, s2, 4, 8, bytes);
     Rom(plain, wide, s8, -1, 8, bytes);
+    Rom(named, s2, s8, 4, 8, nullptr);
+    Rom(SD(), s2, s2, 4, 8, nullptr);
 }
