@@ -1,7 +1,7 @@
 // Whole processes for the benchmark: run one, wait for it, time it; or
 // start one, watch it and end it.
-#ifndef BENCH_PROCESS_H
-#define BENCH_PROCESS_H
+#ifndef HARNESS_PROCESS_H
+#define HARNESS_PROCESS_H
 
 #include <sys/types.h>
 

@@ -1,7 +1,7 @@
 // What the benchmark and the tests ask of the machine around them: programs
 // on the PATH, and children that must end.
-#ifndef BENCH_HOST_H
-#define BENCH_HOST_H
+#ifndef HARNESS_HOST_H
+#define HARNESS_HOST_H
 
 #include <sys/types.h>
 

@@ -1,8 +1,8 @@
 // A private Xvfb for the benchmark's window section and the window tests: it
 // picks a free display number itself (-displayfd), so that nothing else on
 // the machine meets it, and it ends with its owner.
-#ifndef BENCH_XVFB_SERVER_H
-#define BENCH_XVFB_SERVER_H
+#ifndef HARNESS_XVFB_SERVER_H
+#define HARNESS_XVFB_SERVER_H
 
 #include <sys/types.h>
 #include <X11/Xlib.h>
