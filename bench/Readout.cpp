@@ -1,6 +1,5 @@
 #include "Readout.h"
 
-#include <fstream>
 #include <sstream>
 
 std::vector<std::string> readouts(const std::string& text)
@@ -48,12 +47,4 @@ std::string differingOutputs(const Netlist& netlist, const std::string& a, const
             names += (names.empty() ? "" : " ") + netlist.names[netlist.outputs[i]];
     }
     return names;
-}
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }

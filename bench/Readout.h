@@ -20,6 +20,4 @@ int firstDifference(const std::vector<std::string>& a, const std::vector<std::st
 // netlist's outputs, or "all" when a readout is not a full set of digits.
 std::string differingOutputs(const Netlist& netlist, const std::string& a, const std::string& b);
 
-std::string fileText(const std::string& path);
-
 #endif

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "BenchDriver.h"
-#include "Readout.h"
 
 namespace {
 

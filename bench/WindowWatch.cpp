@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "Process.h"
+#include "Host.h"
 
 WindowWatch::WindowWatch(Display* display) : display(display)
 {

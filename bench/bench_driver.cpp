@@ -19,7 +19,6 @@
 #include <filesystem>
 
 #include "BenchDriver.h"
-#include "Readout.h"
 #include "StimulusTiming.h"
 
 namespace {

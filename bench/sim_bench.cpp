@@ -1,13 +1,10 @@
 // Speed of the event queue and of whole headless processor runs.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <fcntl.h>
-
 #include <cstdint>
 #include <string>
 
+#include "Process.h"
 #include "SkewHeap.h"
 
 // Queue traffic as the run loop makes it: a steady population of pending
@@ -35,20 +32,9 @@ BENCHMARK(BM_SkewHeapSteadyState)->Arg(16)->Arg(256)->Arg(4096);
 static void BM_PipelineRun(benchmark::State& state)
 {
     const std::string stop = std::to_string(state.range(0));
-    for (auto _ : state) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            execl(BENCH_PIPE, BENCH_PIPE, "-X", "-T", stop.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    for (auto _ : state)
+        if (runProcess({BENCH_PIPE, "-X", "-T", stop}, {}, "/dev/null", "/dev/null").status != 0)
             state.SkipWithError("the circuit did not end normally");
-    }
     state.counters["timeUnits/s"] = benchmark::Counter(
         static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }

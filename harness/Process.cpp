@@ -3,14 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -42,13 +40,82 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
     return list;
 }
 
+// The program that argv[0] names, or an empty text when none can be run.
+std::string programPath(const std::string& name)
+{
+    if (name.find('/') == std::string::npos)
+        return findOnPath(name);
+    return access(name.c_str(), X_OK) == 0 ? name : "";
+}
+
+int openForWriting(const std::string& path)
+{
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+// The child's descriptors 0 to 3 (or 0 to 2 when the last is -1) become
+// these; it keeps no other.
+struct Arrangement {
+    int fds[4];
+    int kept() const { return fds[3] >= 0 ? 4 : 3; }
+};
+
+// Only the child itself can ask for a signal at its parent's end, so such
+// a child is forked.
+pid_t forkEndingWithParent(const std::string& program, char* const* argp, char* const* envp,
+                           const Arrangement& arrangement)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    for (int target = 0; target < arrangement.kept(); ++target) {
+        dup2(arrangement.fds[target], target);
+        // A dup2 onto itself would keep the close-on-exec flag.
+        fcntl(target, F_SETFD, 0);
+    }
+    closefrom(arrangement.kept());
+    execve(program.c_str(), argp, envp);
+    _exit(127);
+}
+
+// Spawned, the child does not copy this process's memory as a fork would:
+// quicker, and the benchmark times whole processes.
+pid_t spawn(const std::string& program, char* const* argp, char* const* envp,
+            const Arrangement& arrangement)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int target = 0; target < arrangement.kept(); ++target)
+        posix_spawn_file_actions_adddup2(&actions, arrangement.fds[target], target);
+    posix_spawn_file_actions_addclosefrom_np(&actions, arrangement.kept());
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argp, envp) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 }  // namespace
 
-double monotonicSeconds()
+pid_t spawnChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                 const ChildDescriptors& descriptors, bool endsWithParent)
 {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
+    const std::string program = argv.empty() ? "" : programPath(argv[0]);
+    if (program.empty())
+        return -1;
+    std::vector<std::string> args = argv, env = mergedEnvironment(environment);
+    std::vector<char*> argp = pointers(args), envp = pointers(env);
+    const int devnull = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const Arrangement arrangement{{devnull, descriptors.out >= 0 ? descriptors.out : devnull,
+                                   descriptors.err >= 0 ? descriptors.err : devnull,
+                                   descriptors.third}};
+    const pid_t pid = endsWithParent
+                          ? forkEndingWithParent(program, argp.data(), envp.data(), arrangement)
+                          : spawn(program, argp.data(), envp.data(), arrangement);
+    if (devnull >= 0)
+        close(devnull);
+    return pid;
 }
 
 StartedProcess startProcess(const std::vector<std::string>& argv,
@@ -56,20 +123,14 @@ StartedProcess startProcess(const std::vector<std::string>& argv,
                             const std::string& errFile)
 {
     StartedProcess process;
-    std::vector<std::string> args = argv, env = mergedEnvironment(environment);
-    std::vector<char*> argp = pointers(args), envp = pointers(env);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
     process.started = monotonicSeconds();
-    pid_t pid;
-    if (posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0)
-        process.pid = pid;
-    posix_spawn_file_actions_destroy(&actions);
+    const int out = openForWriting(outFile), err = openForWriting(errFile);
+    if (out >= 0 && err >= 0)
+        process.pid = spawnChild(argv, environment, {out, err});
+    if (out >= 0)
+        close(out);
+    if (err >= 0)
+        close(err);
     return process;
 }
 
@@ -96,10 +157,7 @@ double cpuSeconds(pid_t pid)
 {
     // utime and stime are the 14th and 15th fields; the name in parentheses
     // before them may hold spaces.
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string stat = text.str();
+    const std::string stat = fileText("/proc/" + std::to_string(pid) + "/stat");
     size_t name = stat.rfind(')');
     if (name == std::string::npos)
         return -1;

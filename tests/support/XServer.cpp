@@ -1,28 +1,16 @@
 #include "XServer.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <X11/Xutil.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
-#include "Host.h"
+#include "Process.h"
 #include "RunProgram.h"
 
 namespace {
-
-long long nowMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
-}
 
 void pause10ms()
 {
@@ -40,14 +28,6 @@ bool viewable(Display* display, Window w)
     return XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int shiftOf(unsigned long mask)
 {
     int s = 0;
@@ -62,11 +42,11 @@ int shiftOf(unsigned long mask)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    long long deadline = nowMs() + timeoutMs;
+    const double deadline = monotonicSeconds() + timeoutMs / 1000.0;
     for (;;) {
         if (condition())
             return true;
-        if (nowMs() > deadline)
+        if (monotonicSeconds() > deadline)
             return false;
         pause10ms();
     }
@@ -232,21 +212,7 @@ XProgram::XProgram(const std::vector<std::string>& argv)
     outPath = std::string(pattern) + ".out";
     errPath = std::string(pattern) + ".err";
     unlink(pattern);
-    pid = fork();
-    if (pid == 0) {
-        int devnull = open("/dev/null", O_RDONLY);
-        dup2(devnull, 0);
-        int o = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int e = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(o, 1);
-        dup2(e, 2);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
+    pid = startProcess(argv, {}, outPath, errPath).pid;
 }
 
 XProgram::~XProgram()
@@ -276,5 +242,5 @@ int XProgram::wait(int timeoutMs)
     return ended ? status : -1;
 }
 
-std::string XProgram::out() const { return readFile(outPath); }
-std::string XProgram::err() const { return readFile(errPath); }
+std::string XProgram::out() const { return fileText(outPath); }
+std::string XProgram::err() const { return fileText(errPath); }
