@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -40,9 +39,8 @@ const Refusal refusals[] = {
 
 RunResult netlistCircuit(const std::string& path, const char* period = "")
 {
-    setenv("BENCH_NETLIST", path.c_str(), 1);
-    setenv("BENCH_PERIOD", period, 1);
-    return runProgram({BENCH_NETLIST_BIN, "-X", "-T", "1000"}, 60);
+    return runProgram({BENCH_NETLIST_BIN, "-X", "-T", "1000"},
+                      {"BENCH_NETLIST=" + path, std::string("BENCH_PERIOD=") + period}, 60);
 }
 
 TEST(BenchNetlist, RefusesMalformedFilesWithOneLine)

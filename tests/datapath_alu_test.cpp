@@ -53,15 +53,9 @@ class AluTable : public ::testing::TestWithParam<AluCase> {};
 TEST_P(AluTable, ResultAndFlags)
 {
     const AluCase& t = GetParam();
-    RunResult r = runCircuit("datapath_alu", 3000,
-                             {{0, t.a},
-                              {1, t.aXxx},
-                              {2, t.aHiz},
-                              {3, t.b},
-                              {4, t.bXxx},
-                              {5, t.bHiz},
-                              {6, t.c},
-                              {7, t.cXxx}});
+    const std::vector<Flag> flags = {{0, t.a},    {1, t.aXxx}, {2, t.aHiz}, {3, t.b},
+                                     {4, t.bXxx}, {5, t.bHiz}, {6, t.c},    {7, t.cXxx}};
+    RunResult r = runCircuit("datapath_alu", headless(3000, flags));
     ASSERT_EQ(r.status, 0) << r.err;
     auto probes = lastProbeValues(r.err);
     EXPECT_EQ(word(probes, "out", 16), t.out) << t.what;
@@ -84,7 +78,7 @@ class Plus1Table : public ::testing::TestWithParam<Plus1Case> {};
 TEST_P(Plus1Table, AddsOne)
 {
     const Plus1Case& t = GetParam();
-    RunResult r = runCircuit("datapath_plus1", 3000, {{0, t.in}, {1, t.inXxx}});
+    RunResult r = runCircuit("datapath_plus1", headless(3000, {{0, t.in}, {1, t.inXxx}}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(word(lastProbeValues(r.err), "out", 16), t.out) << std::hex << t.in;
 }
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every combination of carry in, a and b (n = cin a b as three bits).
 TEST(DatapathSlices, AdderSubtracterAndAluSliceTruthTables)
 {
-    RunResult r = runProgram({circuitPath("datapath_slices"), "-X", "-T", "500"}, 30);
+    RunResult r = runCircuit("datapath_slices", {"-X", "-T", "500"});
     ASSERT_EQ(r.status, 0) << r.err;
     auto probes = lastProbeValues(r.err);
     auto letter = [](bool v) { return v ? '1' : '0'; };

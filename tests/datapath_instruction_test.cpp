@@ -42,7 +42,7 @@ class DecoderTable : public ::testing::TestWithParam<DecoderCase> {};
 TEST_P(DecoderTable, Outputs)
 {
     const DecoderCase& t = GetParam();
-    RunResult r = runCircuit("datapath_decoder", 1000, {{0, t.word}, {1, t.xxx}});
+    RunResult r = runCircuit("datapath_decoder", headless(1000, {{0, t.word}, {1, t.xxx}}));
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     std::string got;
@@ -86,9 +86,9 @@ class SelectorTable : public ::testing::TestWithParam<SelectorCase> {};
 TEST_P(SelectorTable, Operands)
 {
     const SelectorCase& t = GetParam();
-    RunResult r =
-        runCircuit("datapath_selectors", 1000,
-                   {{0, PC1}, {1, A}, {2, D}, {3, B}, {4, IR1}, {5, t.controls}, {6, t.xxx}});
+    RunResult r = runCircuit(
+        "datapath_selectors",
+        headless(1000, {{0, PC1}, {1, A}, {2, D}, {3, B}, {4, IR1}, {5, t.controls}, {6, t.xxx}}));
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     EXPECT_EQ(word(p, "out1", 16), t.out1) << t.what;
@@ -139,16 +139,10 @@ class IrTable : public ::testing::TestWithParam<IrCase> {};
 TEST_P(IrTable, Word)
 {
     const IrCase& t = GetParam();
-    RunResult r = runCircuit("datapath_ir", t.stopTime,
-                             {{0, t.inBefore},
-                              {1, t.inAfter},
-                              {2, t.inTime},
-                              {3, t.stallBefore},
-                              {4, t.stallBetween},
-                              {5, t.stallAfter},
-                              {6, t.stallT1},
-                              {7, t.stallT2},
-                              {8, t.resetMode}});
+    const std::vector<Flag> flags = {{0, t.inBefore},    {1, t.inAfter},      {2, t.inTime},
+                                     {3, t.stallBefore}, {4, t.stallBetween}, {5, t.stallAfter},
+                                     {6, t.stallT1},     {7, t.stallT2},      {8, t.resetMode}};
+    RunResult r = runCircuit("datapath_ir", headless(t.stopTime, flags));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(word(lastProbeValues(r.err), "out", 16), t.out) << t.what;
 }

@@ -38,15 +38,10 @@ Inputs at(unsigned addr)
 MemoryRun run(const Inputs& in)
 {
     MemoryRun m;
-    m.run = runCircuit("datapath_memory", 1000,
-                       {{0, in.mreq},
-                        {1, in.read},
-                        {2, in.addr},
-                        {3, in.addrAfter},
-                        {4, in.dataIn},
-                        {5, in.dataXxx},
-                        {6, in.dataHiz},
-                        {7, in.addrXxx}});
+    const std::vector<Flag> flags = {{0, in.mreq},      {1, in.read},   {2, in.addr},
+                                     {3, in.addrAfter}, {4, in.dataIn}, {5, in.dataXxx},
+                                     {6, in.dataHiz},   {7, in.addrXxx}};
+    m.run = runCircuit("datapath_memory", headless(1000, flags));
     m.probes = lastProbeValues(m.run.err);
     return m;
 }
@@ -70,7 +65,7 @@ std::vector<Reading> readAll(const std::vector<Request>& requests)
     for (std::size_t i = 0; i < requests.size(); ++i)
         flags.push_back({static_cast<int>(i), requests[i].addr | (requests[i].mreq ? 1u << 16 : 0) |
                                                   (requests[i].read ? 1u << 17 : 0)});
-    RunResult r = runCircuit("datapath_reads", 1000, flags);
+    RunResult r = runCircuit("datapath_reads", headless(1000, flags));
     EXPECT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     std::vector<Reading> readings;

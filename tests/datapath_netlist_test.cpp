@@ -22,8 +22,7 @@ struct Netlist {
 Netlist build(int which)
 {
     Netlist n;
-    n.run = runProgram(
-        {circuitPath("datapath_netlist"), "-X", "-E", "-u", "0", std::to_string(which)}, 30);
+    n.run = runCircuit("datapath_netlist", {"-X", "-E", "-u", "0", std::to_string(which)});
     for (const std::string& l : splitLines(n.run.err)) {
         if (l.rfind("wire ", 0) == 0)
             n.wires.push_back(l.substr(l.find(' ', 5) + 1));

@@ -11,7 +11,8 @@ namespace {
 // Each output bit follows its input bit, HIZ and XXX included.
 TEST(DatapathLinks, PassEveryValue)
 {
-    RunResult r = runCircuit("datapath_links", 500, {{0, 0xA5C2}, {1, 0x0F01}, {2, 0x3004}});
+    RunResult r =
+        runCircuit("datapath_links", headless(500, {{0, 0xA5C2}, {1, 0x0F01}, {2, 0x3004}}));
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     EXPECT_EQ(word(p, "out16", 16), "10ZZXXXX11000Z1X");
@@ -56,9 +57,9 @@ class RegistersTable : public ::testing::TestWithParam<RegistersCase> {};
 TEST_P(RegistersTable, Contents)
 {
     const RegistersCase& t = GetParam();
-    RunResult r = runCircuit(
-        "datapath_registers", 1000,
-        {{0, t.data}, {1, t.dataXxx}, {2, t.dataHiz}, {3, t.select}, {4, t.load}, {5, t.reset}});
+    const std::vector<Flag> flags = {{0, t.data},   {1, t.dataXxx}, {2, t.dataHiz},
+                                     {3, t.select}, {4, t.load},    {5, t.reset}};
+    RunResult r = runCircuit("datapath_registers", headless(1000, flags));
     ASSERT_EQ(r.status, 0) << r.err;
     auto p = lastProbeValues(r.err);
     EXPECT_EQ(word(p, "Reg0", 16), zero16) << t.what;

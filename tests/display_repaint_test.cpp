@@ -12,9 +12,9 @@ const std::string atStart = "Time = 0  Probe for out at ac  Value = UNINITIALIZE
 
 int startLines(const std::vector<std::string>& args)
 {
-    std::vector<std::string> argv = {circuitPath("display_repaint"), "-X", "-T", "30"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    RunResult r = runProgram(argv);
+    std::vector<std::string> headless = {"-X", "-T", "30"};
+    headless.insert(headless.end(), args.begin(), args.end());
+    RunResult r = runCircuit("display_repaint", headless);
     EXPECT_EQ(r.status, 0);
     int n = 0;
     for (const std::string& line : splitLines(r.err))

@@ -17,7 +17,7 @@ RunResult korvat(std::vector<std::string> args)
     // No X server: a run without -X reports that it runs headless.
     unsetenv("DISPLAY");
     args.insert(args.begin(), program);
-    return runProgram(args, 60);
+    return runProgram(args, {}, 60);
 }
 
 std::string swatch(int colour) { return "\033[30;48;5;" + std::to_string(colour) + "m   \033[0m"; }

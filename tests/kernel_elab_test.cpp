@@ -119,7 +119,7 @@ TEST(KernelElaboration, DrivenConstantsAreWarned)
         "Warning -- signal[7] k[3] is constant, cmp = 5 reg at af drives it from OUTPUT"
         " position = 3",
     };
-    RunResult r = runProgram({circuitPath("kernel_constants"), "-X", "-E"});
+    RunResult r = runCircuit("kernel_constants", {"-X", "-E"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(splitLines(r.err), warnings);
@@ -131,7 +131,7 @@ TEST(KernelElaboration, DrivenConstantsAreWarned)
                              "Time = 7  Probe for zero at ag  Value = XXX",
                              "Time = 10  Probe for zero at ag  Value = ONE"})
         run.push_back(line);
-    r = runProgram({circuitPath("kernel_constants"), "-X", "-T", "40"});
+    r = runCircuit("kernel_constants", {"-X", "-T", "40"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(splitLines(r.err), run);

@@ -13,10 +13,10 @@ const char* const addressSpaceKiB = "131072";
 
 RunResult runLimited(const std::string& name)
 {
-    return runProgram({"/usr/bin/env", "MEMORY_CASE=" + name, "/bin/sh", "-c",
+    return runProgram({"/bin/sh", "-c",
                        std::string("ulimit -v ") + addressSpaceKiB + " && exec \"$0\" \"$@\"",
                        circuitPath("kernel_memory"), "-X", "-E"},
-                      60);
+                      {"MEMORY_CASE=" + name}, 60);
 }
 
 }

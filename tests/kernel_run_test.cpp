@@ -10,12 +10,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-RunResult runCircuit(const std::string& name, std::vector<std::string> args)
-{
-    args.insert(args.begin(), circuitPath(name));
-    return runProgram(args, 20);
-}
-
 // The oscillator's painter lines from the reset at 0 up to the given time:
 // it changes at 7, 10, 17, 20, ..., XXX before each level.
 Lines oscillatorPaints(int until)

@@ -26,9 +26,7 @@ std::vector<int> wires(const Signal& s)
 // One case of the bad-input circuit, run headless.
 RunResult runBadInput(const std::string& name)
 {
-    return runProgram(
-        {"/usr/bin/env", "KERNEL_CASE=" + name, circuitPath("kernel_badinput"), "-X", "-T", "10"},
-        20);
+    return runCircuit("kernel_badinput", {"-X", "-T", "10"}, {"KERNEL_CASE=" + name});
 }
 
 struct BadInputCase {
@@ -318,9 +316,8 @@ TEST(KernelSignal, FileScopeBundles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunResult r = runProgram({"/usr/bin/env", std::string("STATIC_CASE=") + c.name,
-                                  circuitPath("kernel_static"), "-X", "-T", "10"},
-                                 20);
+        RunResult r =
+            runCircuit("kernel_static", {"-X", "-T", "10"}, {std::string("STATIC_CASE=") + c.name});
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err, c.err);

@@ -17,7 +17,7 @@ std::vector<std::string> settled(char v)
 
 TEST(MsiBlocks, CombinationalOutputs)
 {
-    RunResult r = run("msi_comb", "100");
+    RunResult r = runCircuit("msi_comb", {"-X", "-T", "100"});
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.status, 0) << r.err;
     auto h = histories(r.err);
@@ -56,7 +56,7 @@ TEST(MsiBlocks, CombinationalOutputs)
 
 TEST(MsiBlocks, OutputDevicesText)
 {
-    RunResult r = run("msi_output", "900");
+    RunResult r = runCircuit("msi_output", {"-X", "-T", "900"});
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.status, 0) << r.err;
     auto report = [](const std::string& device) {

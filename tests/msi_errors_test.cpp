@@ -6,7 +6,7 @@
 
 TEST(MsiErrors, EveryWidthTestIsCounted)
 {
-    RunResult r = msiTest::run("msi_errors", "100");
+    RunResult r = runCircuit("msi_errors", {"-X", "-T", "100"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(splitLines(r.err),

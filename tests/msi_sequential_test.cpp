@@ -18,7 +18,7 @@ void expectHistories(const std::string& circuit, const std::string& stop,
                      const std::vector<Case>& cases,
                      const std::vector<std::string>& expectedReports = {})
 {
-    RunResult r = run(circuit, stop);
+    RunResult r = runCircuit(circuit, {"-X", "-T", stop});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0) << r.err;
     auto h = histories(r.err);

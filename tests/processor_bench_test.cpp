@@ -39,7 +39,7 @@ std::string cellOf(const std::string& net, int bit)
 
 TEST(ProcessorBench, BuildsTheWholeCircuitWithoutWarnings)
 {
-    const RunResult r = runProgram({KORVAT_BIN, "-X", "-E"}, 20);
+    const RunResult r = runProgram({KORVAT_BIN, "-X", "-E"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(splitLines(r.err),
@@ -67,7 +67,7 @@ TEST(ProcessorBench, PanelProbesPaintInStatementOrder)
     const std::vector<panel::Component> probes = panel::probes();
     // Stopped before anything past time 0 is painted: the panes' first
     // drawing, then the first cycle, every probe once in each.
-    const RunResult r = runProgram({KORVAT_BIN, "-X", "-T", "5"}, 20);
+    const RunResult r = runProgram({KORVAT_BIN, "-X", "-T", "5"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     const std::vector<ProbeLine> lines = probeLines(r.err);
@@ -89,7 +89,7 @@ TEST(ProcessorBench, PanelProbesPaintInStatementOrder)
 // runs dry; the run may then idle until the time limit ends it.
 TEST(ProcessorBench, RestsInResetWithoutKeys)
 {
-    const RunResult r = runProgram({KORVAT_BIN, "-X", "-T", "100000000"}, 6);
+    const RunResult r = runProgram({KORVAT_BIN, "-X", "-T", "100000000"}, {}, 6);
     if (!r.timedOut) {
         EXPECT_EQ(r.status, 0);
     }

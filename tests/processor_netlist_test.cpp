@@ -65,7 +65,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        result = runProgram({circuitPath("processor_netlist"), "-X", "-E"}, 30);
+        result = runCircuit("processor_netlist", {"-X", "-E"});
         for (const std::string& line : splitLines(result.out)) {
             std::stringstream s(line);
             std::string kind;

@@ -23,7 +23,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        run = runProgram({circuitPath("processor_program"), "-X", "-T", "290000"}, 120);
+        run = runCircuit("processor_program", {"-X", "-T", "290000"}, {}, 120);
         static const std::regex form("Time = (\\d+)  Probe for (.*) at (\\S+)  Value = (\\w+)");
         std::smatch m;
         for (const std::string& line : splitLines(run.err))

@@ -12,7 +12,7 @@ struct ErrorCase {
 
 RunResult runCase(const std::string& name)
 {
-    return runCircuit("ssi_errors", {"-X", "-T", "1000"}, "SSI_CASE=" + name);
+    return runCircuit("ssi_errors", {"-X", "-T", "1000"}, {"SSI_CASE=" + name});
 }
 
 }  // namespace

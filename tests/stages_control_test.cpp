@@ -12,7 +12,7 @@ constexpr long settled = 900;
 
 stages::Trace run(const char* circuit)
 {
-    RunResult r = stages::runStage(circuit, 1000);
+    RunResult r = runCircuit(circuit, {"-X", "-T", "1000"});
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     return stages::Trace(r.err);

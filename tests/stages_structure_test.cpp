@@ -99,7 +99,7 @@ const Dump& dump()
     if (done)
         return d;
     done = true;
-    RunResult res = runProgram({circuitPath("stages_structure"), "-X", "-E"}, 30);
+    RunResult res = runCircuit("stages_structure", {"-X", "-E"});
     EXPECT_FALSE(res.timedOut);
     EXPECT_EQ(res.status, 0);
     for (const std::string& line : splitLines(res.err)) {

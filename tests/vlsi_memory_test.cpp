@@ -8,7 +8,7 @@ using namespace msiTest;
 
 TEST(VlsiMemory, RamRegisterFileAndWideWords)
 {
-    RunResult r = run("vlsi_ram", "900");
+    RunResult r = runCircuit("vlsi_ram", {"-X", "-T", "900"});
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.status, 0) << r.err;
     auto h = histories(r.err);
@@ -64,7 +64,7 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
 
 TEST(VlsiMemory, RomWords)
 {
-    RunResult r = run("vlsi_rom", "600");
+    RunResult r = runCircuit("vlsi_rom", {"-X", "-T", "600"});
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.status, 0) << r.err;
     auto h = histories(r.err);
@@ -86,7 +86,7 @@ TEST(VlsiMemory, RomWords)
 
 TEST(VlsiMemory, BuildErrorsAreCounted)
 {
-    RunResult r = run("vlsi_errors", "100");
+    RunResult r = runCircuit("vlsi_errors", {"-X", "-T", "100"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(

@@ -4,7 +4,6 @@
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -245,14 +244,7 @@ TEST_F(WindowOpen, PanesTooThinToSeeClearNothing)
 
 TEST(WindowNoServer, RunGoesOnWithoutAWindow)
 {
-    const char* old = std::getenv("DISPLAY");
-    std::string saved = old ? old : "";
-    setenv("DISPLAY", ":4093", 1);
-    RunResult r = runProgram({circuitPath("window_basic"), "-T", "100"}, 30);
-    if (old)
-        setenv("DISPLAY", saved.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
+    RunResult r = runCircuit("window_basic", {"-T", "100"}, {"DISPLAY=:4093"});
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("\nUnable to open X Window\n"), std::string::npos) << r.err;

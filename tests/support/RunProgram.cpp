@@ -43,7 +43,8 @@ bool collect(int outFd, int errFd, RunResult& result, double deadline)
 
 }  // namespace
 
-RunResult runProgram(const std::vector<std::string>& argv, int timeoutSeconds)
+RunResult runProgram(const std::vector<std::string>& argv,
+                     const std::vector<std::string>& environment, int timeoutSeconds)
 {
     RunResult result;
     int out[2], err[2];
@@ -55,7 +56,7 @@ RunResult runProgram(const std::vector<std::string>& argv, int timeoutSeconds)
         return result;
     }
     const double deadline = monotonicSeconds() + timeoutSeconds;
-    const pid_t pid = spawnChild(argv, {}, {out[1], err[1]});
+    const pid_t pid = spawnChild(argv, environment, {out[1], err[1]});
     close(out[1]);
     close(err[1]);
     if (pid > 0) {
@@ -75,6 +76,14 @@ RunResult runProgram(const std::vector<std::string>& argv, int timeoutSeconds)
 std::string circuitPath(const std::string& name)
 {
     return std::string(CIRCUIT_DIR) + "/tc_" + name;
+}
+
+RunResult runCircuit(const std::string& name, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment, int timeoutSeconds)
+{
+    std::vector<std::string> argv = {circuitPath(name)};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProgram(argv, environment, timeoutSeconds);
 }
 
 std::vector<std::string> splitLines(const std::string& text)

@@ -176,7 +176,7 @@ bool XServer::xdotool(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"/usr/bin/xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    RunResult r = runProgram(argv, 20);
+    RunResult r = runProgram(argv, {}, 20);
     return r.status == 0;
 }
 

@@ -1,5 +1,5 @@
-// Runs a datapath test circuit headless and reads back what its one-bit
-// probes reported last.
+// The arguments of a datapath test circuit's headless run, and what its
+// one-bit probes reported last.
 #ifndef DATAPATH_PROBES_H
 #define DATAPATH_PROBES_H
 #include <cctype>
@@ -17,17 +17,16 @@ struct Flag {
     unsigned value;
 };
 
-// The circuit tc_<name> with -X -T stopTime and one -u per flag.
-inline RunResult runCircuit(const std::string& name, unsigned stopTime,
-                            const std::vector<Flag>& flags)
+// The arguments of a run without a window up to stopTime, one -u per flag.
+inline std::vector<std::string> headless(unsigned stopTime, const std::vector<Flag>& flags)
 {
-    std::vector<std::string> argv = {circuitPath(name), "-X", "-T", std::to_string(stopTime)};
+    std::vector<std::string> args = {"-X", "-T", std::to_string(stopTime)};
     for (const Flag& f : flags) {
-        argv.push_back("-u");
-        argv.push_back(std::to_string(f.number));
-        argv.push_back(std::to_string(f.value));
+        args.push_back("-u");
+        args.push_back(std::to_string(f.number));
+        args.push_back(std::to_string(f.value));
     }
-    return runProgram(argv, 30);
+    return args;
 }
 
 // The value letter of a probe line's value name: 0 1 X Z U.

@@ -1,6 +1,6 @@
-// Helpers of the medium- and large-scale component tests: run a test
-// circuit headless, pick out its probe histories and its other lines, and
-// model what a transition request queues.
+// Helpers of the medium- and large-scale component tests: pick out a
+// headless run's probe histories and its other lines, and model what a
+// transition request queues.
 #ifndef MSI_LINES_H
 #define MSI_LINES_H
 #include <map>
@@ -9,11 +9,6 @@
 #include "RunProgram.h"
 
 namespace msiTest {
-
-inline RunResult run(const std::string& circuit, const std::string& stopTime)
-{
-    return runProgram({circuitPath(circuit), "-X", "-T", stopTime}, 20);
-}
 
 inline bool isCountLine(const std::string& l)
 {

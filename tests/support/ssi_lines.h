@@ -1,5 +1,5 @@
-// Helpers of the small-scale component tests: run a test circuit headless
-// and pick its probe lines out of standard error.
+// Helpers of the small-scale component tests: pick the probe lines of a
+// headless run out of its standard error.
 #ifndef SSI_LINES_H
 #define SSI_LINES_H
 #include <map>
@@ -61,17 +61,6 @@ inline std::vector<std::string> otherLines(const std::string& err)
             rest.push_back(l);
     }
     return rest;
-}
-
-inline RunResult runCircuit(const std::string& name, const std::vector<std::string>& args = {},
-                            const std::string& environment = "")
-{
-    std::vector<std::string> argv;
-    if (!environment.empty())
-        argv = {"/usr/bin/env", environment};
-    argv.push_back(circuitPath(name));
-    argv.insert(argv.end(), args.begin(), args.end());
-    return runProgram(argv, 20);
 }
 
 #endif

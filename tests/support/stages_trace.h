@@ -70,12 +70,6 @@ private:
     std::map<std::string, std::vector<std::pair<long, std::string>>> history_;
 };
 
-// Runs tc_<name> without a window up to stopTime.
-inline RunResult runStage(const std::string& name, long stopTime)
-{
-    return runProgram({circuitPath(name), "-X", "-T", std::to_string(stopTime)}, 30);
-}
-
 // A test suite over one headless run of a stage circuit, made once for all
 // its tests: Suite names the circuit and how far it runs.
 template <class Suite>
@@ -83,7 +77,7 @@ class TraceSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        RunResult r = runStage(Suite::circuit, Suite::stopTime());
+        RunResult r = runCircuit(Suite::circuit, {"-X", "-T", std::to_string(Suite::stopTime())});
         EXPECT_FALSE(r.timedOut) << Suite::circuit;
         EXPECT_EQ(r.status, 0) << Suite::circuit;
         trace = new Trace(r.err);
