@@ -1,33 +1,17 @@
 // The real program without a window: netlist counts, the probe panel's
 // labels and cells in painting order, and the state the processor rests in
 // while reset is held (no key can arrive headless).
+#include "ProbeLines.h"
 #include "RunProgram.h"
 #include "processor_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct ProbeLine {
-    unsigned long long time;
-    std::string label, cell, value;
-};
-
-std::vector<ProbeLine> probeLines(const std::string& err)
-{
-    static const std::regex form("Time = (\\d+)  Probe for (.*) at (\\S+)  Value = (\\w+)");
-    std::vector<ProbeLine> lines;
-    std::smatch m;
-    for (const std::string& line : splitLines(err))
-        if (std::regex_match(line, m, form))
-            lines.push_back({std::stoull(m[1]), m[2], m[3], m[4]});
-    return lines;
-}
 
 std::string cellOf(const std::string& net, int bit)
 {

@@ -1,39 +1,34 @@
 // The processor and its memory running the stored program from reset, with a
 // free-running clock (test circuit processor_program). Every value is read
 // back from the probes' lines; the clock's own probe gives the edges.
+#include "ProbeTrace.h"
 #include "RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Time = unsigned long long;
-using Timeline = std::vector<std::pair<Time, std::string>>;
+using Time = ProbeTrace::Time;
 
 class ProcessorProgram : public ::testing::Test {
 protected:
-    static std::map<std::string, Timeline> probes;  // label -> values as painted
-    static std::vector<Time> rising, falling;       // clock edges after reset's release
+    static ProbeTrace* trace;                  // the values as painted
+    static std::vector<Time> rising, falling;  // clock edges after reset's release
     static RunResult run;
 
     static void SetUpTestSuite()
     {
         run = runCircuit("processor_program", {"-X", "-T", "290000"}, {}, 120);
-        static const std::regex form("Time = (\\d+)  Probe for (.*) at (\\S+)  Value = (\\w+)");
-        std::smatch m;
-        for (const std::string& line : splitLines(run.err))
-            if (std::regex_match(line, m, form))
-                probes[m[2]].push_back({std::stoull(m[1]), m[4]});
+        trace = new ProbeTrace(run.err);
         Time released = 0;
-        for (const auto& [t, v] : probes["reset"])
+        for (const auto& [t, v] : trace->history("reset"))
             if (v == "ZERO")
                 released = t;
-        for (const auto& [t, v] : probes["clock"]) {
+        for (const auto& [t, v] : trace->history("clock")) {
             if (released == 0 || t < released)
                 continue;
             if (v == "ONE")
@@ -42,36 +37,10 @@ protected:
                 falling.push_back(t);
         }
     }
-
-    // The value a probe showed at time t.
-    static std::string bit(const std::string& label, Time t)
+    static void TearDownTestSuite()
     {
-        std::string v = "none";
-        for (const auto& [when, value] : probes[label])
-            if (when <= t)
-                v = value;
-        return v;
-    }
-
-    // A 16-bit net as a number, or -1 when a bit is neither ZERO nor ONE.
-    static long word(const std::string& net, Time t)
-    {
-        long w = 0;
-        for (int b = 15; b >= 0; --b) {
-            const std::string v = bit(net + "[" + std::to_string(b) + "]", t);
-            if (v != "ZERO" && v != "ONE")
-                return -1;
-            w = w * 2 + (v == "ONE");
-        }
-        return w;
-    }
-
-    static bool allBits(const std::string& net, Time t, const std::string& value)
-    {
-        for (int b = 0; b < 16; ++b)
-            if (bit(net + "[" + std::to_string(b) + "]", t) != value)
-                return false;
-        return true;
+        delete trace;
+        trace = nullptr;
     }
 
     // Rising and falling edge k, counted from 1 after reset's release.
@@ -81,7 +50,7 @@ protected:
     static Time afterFall(size_t k) { return f(k) + 1000; }
 };
 
-std::map<std::string, Timeline> ProcessorProgram::probes;
+ProbeTrace* ProcessorProgram::trace = nullptr;
 std::vector<Time> ProcessorProgram::rising, ProcessorProgram::falling;
 RunResult ProcessorProgram::run;
 
@@ -110,24 +79,24 @@ TEST_F(ProcessorProgram, HeldInResetUntilTheFirstEdge)
     const Time t = r(1) - 1;
     for (const char* net : {"PC", "PCtmp", "IR_ID", "IR_EX", "IR_MEM", "IR_WB", "PC1", "Reg1",
                             "Reg2", "Reg3", "Reg4", "Reg5", "Reg6", "Reg7"})
-        EXPECT_EQ(word(net, t), 0) << net;
-    EXPECT_EQ(bit("N", t), "ZERO");
-    EXPECT_EQ(bit("Z", t), "ZERO");
+        EXPECT_EQ(trace->word(net, t), 0) << net;
+    EXPECT_EQ(trace->bit("N", t), "ZERO");
+    EXPECT_EQ(trace->bit("Z", t), "ZERO");
 }
 
 TEST_F(ProcessorProgram, FirstFallingEdgesFetchFromAddressZero)
 {
     ASSERT_GE(falling.size(), 2u);
-    EXPECT_EQ(word("IR_ID", afterFall(1)), 0x0A41);
-    EXPECT_EQ(word("PCtmp", afterFall(1)), 0);
-    EXPECT_EQ(word("PC", afterFall(1)), 1);
-    EXPECT_EQ(word("IR_EX", afterFall(1)), 0);
-    EXPECT_EQ(word("PC1", afterFall(2)), 0);
-    EXPECT_EQ(word("PCtmp", afterFall(2)), 1);
-    EXPECT_EQ(word("PC", afterFall(2)), 2);
-    EXPECT_EQ(word("IR_EX", afterFall(2)), 0x0A41);
-    EXPECT_EQ(word("IR_MEM", afterFall(3)), 0x0A41);
-    EXPECT_EQ(word("IR_WB", afterFall(4)), 0x0A41);
+    EXPECT_EQ(trace->word("IR_ID", afterFall(1)), 0x0A41);
+    EXPECT_EQ(trace->word("PCtmp", afterFall(1)), 0);
+    EXPECT_EQ(trace->word("PC", afterFall(1)), 1);
+    EXPECT_EQ(trace->word("IR_EX", afterFall(1)), 0);
+    EXPECT_EQ(trace->word("PC1", afterFall(2)), 0);
+    EXPECT_EQ(trace->word("PCtmp", afterFall(2)), 1);
+    EXPECT_EQ(trace->word("PC", afterFall(2)), 2);
+    EXPECT_EQ(trace->word("IR_EX", afterFall(2)), 0x0A41);
+    EXPECT_EQ(trace->word("IR_MEM", afterFall(3)), 0x0A41);
+    EXPECT_EQ(trace->word("IR_WB", afterFall(4)), 0x0A41);
 }
 
 TEST_F(ProcessorProgram, RegistersTakeTheirResultsAtTheirRisingEdges)
@@ -145,8 +114,8 @@ TEST_F(ProcessorProgram, RegistersTakeTheirResultsAtTheirRisingEdges)
     ASSERT_GE(falling.size(), 68u);
     for (const Write& w : writes) {
         SCOPED_TRACE(std::string(w.reg) + " at rising edge " + std::to_string(w.edge));
-        EXPECT_EQ(word(w.reg, r(w.edge) - 1), w.before);
-        EXPECT_EQ(word(w.reg, r(w.edge) + 1000), w.after);
+        EXPECT_EQ(trace->word(w.reg, r(w.edge) - 1), w.before);
+        EXPECT_EQ(trace->word(w.reg, r(w.edge) + 1000), w.after);
     }
     // From then on they keep their values to the end of the run.
     const std::map<std::string, long> final = {{"Reg1", 0x001C}, {"Reg2", 0x0004}, {"Reg3", 0x0018},
@@ -154,9 +123,9 @@ TEST_F(ProcessorProgram, RegistersTakeTheirResultsAtTheirRisingEdges)
                                                {"Reg7", 0x0003}};
     for (size_t k = 16; k <= falling.size(); ++k)
         for (const auto& [reg, value] : final)
-            EXPECT_EQ(word(reg, f(k)), value) << reg << " at falling edge " << k;
+            EXPECT_EQ(trace->word(reg, f(k)), value) << reg << " at falling edge " << k;
     for (size_t k = 1; k <= falling.size(); ++k)
-        EXPECT_EQ(word("Reg6", f(k)), 0) << "at falling edge " << k;
+        EXPECT_EQ(trace->word("Reg6", f(k)), 0) << "at falling edge " << k;
 }
 
 TEST_F(ProcessorProgram, FetchesUseTheBusWhileTheClockIsHigh)
@@ -165,17 +134,17 @@ TEST_F(ProcessorProgram, FetchesUseTheBusWhileTheClockIsHigh)
     for (size_t k = 1; k <= 66; ++k) {
         SCOPED_TRACE("cycle " + std::to_string(k));
         const Time high = f(k) - 1, low = afterFall(k);
-        EXPECT_EQ(bit("memory", high), "ONE");
-        EXPECT_EQ(bit("memory", low), "ZERO");
-        EXPECT_EQ(bit("read", high), "ONE");
-        EXPECT_EQ(bit("read", low), "ONE");
-        EXPECT_EQ(bit("stallIF", high), "ZERO");
-        EXPECT_TRUE(allBits("DataWrite", high, "HIZ"));
-        EXPECT_TRUE(allBits("DataBus", low, "HIZ"));
+        EXPECT_EQ(trace->bit("memory", high), "ONE");
+        EXPECT_EQ(trace->bit("memory", low), "ZERO");
+        EXPECT_EQ(trace->bit("read", high), "ONE");
+        EXPECT_EQ(trace->bit("read", low), "ONE");
+        EXPECT_EQ(trace->bit("stallIF", high), "ZERO");
+        EXPECT_TRUE(trace->all("DataWrite", high, "HIZ"));
+        EXPECT_TRUE(trace->all("DataBus", low, "HIZ"));
         if (k <= 64) {
-            EXPECT_EQ(word("DataBus", high), romWord(int(k) - 1));
+            EXPECT_EQ(trace->word("DataBus", high), romWord(int(k) - 1));
         } else {
-            EXPECT_TRUE(allBits("DataBus", high, "HIZ"));  // RAM never written
+            EXPECT_TRUE(trace->all("DataBus", high, "HIZ"));  // RAM never written
         }
     }
 }
@@ -184,25 +153,25 @@ TEST_F(ProcessorProgram, FlagsStayClearUntilTheBranchReachesExecute)
 {
     ASSERT_GE(falling.size(), 68u);
     for (size_t k = 1; k <= 33; ++k) {
-        EXPECT_EQ(bit("N", afterFall(k)), "ZERO") << "after falling edge " << k;
-        EXPECT_EQ(bit("Z", afterFall(k)), "ZERO") << "after falling edge " << k;
+        EXPECT_EQ(trace->bit("N", afterFall(k)), "ZERO") << "after falling edge " << k;
+        EXPECT_EQ(trace->bit("Z", afterFall(k)), "ZERO") << "after falling edge " << k;
     }
-    EXPECT_EQ(word("IR_EX", afterFall(34)), 0xFFFE);
+    EXPECT_EQ(trace->word("IR_EX", afterFall(34)), 0xFFFE);
     for (size_t k = 34; k <= falling.size(); ++k) {
-        EXPECT_EQ(bit("N", afterFall(k)), "XXX") << "after falling edge " << k;
-        EXPECT_EQ(bit("Z", afterFall(k)), "XXX") << "after falling edge " << k;
+        EXPECT_EQ(trace->bit("N", afterFall(k)), "XXX") << "after falling edge " << k;
+        EXPECT_EQ(trace->bit("Z", afterFall(k)), "XXX") << "after falling edge " << k;
     }
 }
 
 TEST_F(ProcessorProgram, StopsFetchingOnceUnwrittenRamReachesMemoryAccess)
 {
     ASSERT_GE(falling.size(), 68u);
-    EXPECT_TRUE(allBits("IR_ID", afterFall(65), "HIZ"));
-    EXPECT_TRUE(allBits("IR_MEM", afterFall(67), "HIZ"));
+    EXPECT_TRUE(trace->all("IR_ID", afterFall(65), "HIZ"));
+    EXPECT_TRUE(trace->all("IR_MEM", afterFall(67), "HIZ"));
     const Time end = afterFall(falling.size() - 1);
-    EXPECT_EQ(word("PC", end), 0x0043);
-    EXPECT_EQ(word("PCtmp", end), 0x0042);
-    EXPECT_EQ(bit("stallIF", end), "XXX");
+    EXPECT_EQ(trace->word("PC", end), 0x0043);
+    EXPECT_EQ(trace->word("PCtmp", end), 0x0042);
+    EXPECT_EQ(trace->bit("stallIF", end), "XXX");
 }
 
 }  // namespace

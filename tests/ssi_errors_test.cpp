@@ -1,7 +1,8 @@
 // Every build-time error of the small-scale components, and the eight-bit
 // probe's error at its first paint: one line on standard error, status 1.
 #include <gtest/gtest.h>
-#include "ssi_lines.h"
+#include <string>
+#include "RunProgram.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 // Headless runs of small circuits: the exact probe lines over time for the
 // delays, the sources, key presses, a restart, Stop and the bus owner rules.
 #include <gtest/gtest.h>
-#include "ssi_lines.h"
+#include <string>
+#include <vector>
+#include "ProbeLines.h"
+#include "RunProgram.h"
 
 namespace {
 
@@ -26,11 +29,14 @@ std::vector<std::string> startLines(const Probes& probes)
     return lines;
 }
 
+// The probe lines of standard error, as written.
 std::vector<std::string> probeLinesOf(const std::string& err)
 {
     std::vector<std::string> lines;
-    for (const ProbeLine& p : probeLines(err))
-        lines.push_back(line(std::stoi(p.time), p.label, p.position, p.value));
+    ProbeLine p;
+    for (const std::string& l : splitLines(err))
+        if (parseProbeLine(l, p))
+            lines.push_back(l);
     return lines;
 }
 
@@ -217,7 +223,7 @@ TEST(SsiTimeline, ProbeInsideModuleWritesAtItsLevel)
     int deep = 0;
     for (const ProbeLine& p : probeLines(r.err))
         if (p.label == "deep") {
-            EXPECT_EQ(p.position, "ae.aa");
+            EXPECT_EQ(p.cell, "ae.aa");
             EXPECT_EQ(p.value, "XXX");
             deep++;
         }

@@ -1,7 +1,11 @@
 // Five-valued truth tables of every gate kind: the value each gate's probe
 // shows once its constant inputs have been evaluated.
 #include <gtest/gtest.h>
-#include "ssi_lines.h"
+#include <map>
+#include <string>
+#include <vector>
+#include "ProbeLines.h"
+#include "RunProgram.h"
 
 namespace {
 
@@ -27,7 +31,7 @@ const std::map<std::string, std::string>& results()
         RunResult r = runCircuit("ssi_truth", {"-X", "-T", "1000"});
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, 0) << r.err;
-        values = finalValues(r.err);
+        values = lastValues(r.err);
     }
     return values;
 }

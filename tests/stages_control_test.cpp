@@ -10,12 +10,12 @@ namespace {
 // After every gate has settled.
 constexpr long settled = 900;
 
-stages::Trace run(const char* circuit)
+ProbeTrace run(const char* circuit)
 {
     RunResult r = runCircuit(circuit, {"-X", "-T", "1000"});
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
-    return stages::Trace(r.err);
+    return ProbeTrace(r.err);
 }
 
 // Whether condition code c holds for the flags lt (N) and eq (Z).
@@ -40,7 +40,7 @@ std::string code(int c)
 
 TEST(BranchDecision, EveryConditionFlagPairAndBranchFlag)
 {
-    const stages::Trace trace = run("stages_branch");
+    const ProbeTrace trace = run("stages_branch");
     for (int isBranch = 0; isBranch <= 1; ++isBranch)
         for (int c = 0; c < 8; ++c)
             for (int lt = 0; lt <= 1; ++lt)
@@ -54,7 +54,7 @@ TEST(BranchDecision, EveryConditionFlagPairAndBranchFlag)
 
 TEST(BranchDecision, UnknownInputsGiveXxxOnlyWhereTheOutcomeDependsOnThem)
 {
-    const stages::Trace trace = run("stages_branch");
+    const ProbeTrace trace = run("stages_branch");
     // A condition bit that is not ZERO or ONE.
     EXPECT_EQ(trace.bit("br_i1_cX00_l0_e0", settled), "XXX");
     EXPECT_EQ(trace.bit("br_i1_c0X0_l1_e1", settled), "XXX");
@@ -84,7 +84,7 @@ TEST(BranchDecision, UnknownInputsGiveXxxOnlyWhereTheOutcomeDependsOnThem)
 
 TEST(StallUnits, FetchStallsForLoadsAndStoresInTheMemoryStage)
 {
-    const stages::Trace trace = run("stages_stall");
+    const ProbeTrace trace = run("stages_stall");
     struct Row {
         const char* name;
         const char* value;
@@ -101,7 +101,7 @@ TEST(StallUnits, FetchStallsForLoadsAndStoresInTheMemoryStage)
 
 TEST(StallUnits, LaterStagesPassTheNextStallOnAndMemoryNeverStalls)
 {
-    const stages::Trace trace = run("stages_stall");
+    const ProbeTrace trace = run("stages_stall");
     EXPECT_EQ(trace.bit("stallID_0", settled), "ZERO");
     EXPECT_EQ(trace.bit("stallID_1", settled), "ONE");
     EXPECT_EQ(trace.bit("stallEX_0", settled), "ZERO");

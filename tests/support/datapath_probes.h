@@ -4,10 +4,10 @@
 #define DATAPATH_PROBES_H
 #include <cctype>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "ProbeLines.h"
 #include "RunProgram.h"
 
 namespace datapath_test {
@@ -48,12 +48,9 @@ inline char letter(const std::string& value)
 // Probe label -> letter of the last value it reported.
 inline std::map<std::string, char> lastProbeValues(const std::string& err)
 {
-    static const std::regex line("^Time = [0-9]+  Probe for (.+) at \\S+  Value = (\\S+)$");
     std::map<std::string, char> last;
-    std::smatch m;
-    for (const std::string& l : splitLines(err))
-        if (std::regex_match(l, m, line))
-            last[m[1]] = letter(m[2]);
+    for (const auto& [label, value] : lastValues(err))
+        last[label] = letter(value);
     return last;
 }
 

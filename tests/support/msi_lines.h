@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "ProbeLines.h"
 #include "RunProgram.h"
 
 namespace msiTest {
@@ -16,39 +17,16 @@ inline bool isCountLine(const std::string& l)
                                              l.find(" signals.") != std::string::npos);
 }
 
-// "Time = T  Probe for L at P  Value = V" gives label L and "T V".
-inline bool probeLine(const std::string& l, std::string& label, std::string& entry, long long& time)
-{
-    const std::string t = "Time = ", f = "  Probe for ", v = "  Value = ";
-    if (l.rfind(t, 0) != 0)
-        return false;
-    size_t fp = l.find(f), vp = l.rfind(v);
-    if (fp == std::string::npos || vp == std::string::npos || vp < fp)
-        return false;
-    size_t ap = l.rfind(" at ", vp);
-    if (ap == std::string::npos || ap < fp)
-        return false;
-    std::string ts = l.substr(t.size(), fp - t.size());
-    time = std::stoll(ts);
-    label = l.substr(fp + f.size(), ap - fp - f.size());
-    entry = ts + " " + l.substr(vp + v.size());
-    return true;
-}
-
 // Every probe's lines as "time value", keeping of the lines at time 0 only
 // the last (the first cycle's), so the start-up drawing does not count.
 inline std::map<std::string, std::vector<std::string>> histories(const std::string& err)
 {
     std::map<std::string, std::vector<std::string>> h;
-    for (const std::string& l : splitLines(err)) {
-        std::string label, entry;
-        long long time;
-        if (!probeLine(l, label, entry, time))
-            continue;
-        std::vector<std::string>& lines = h[label];
-        if (time == 0)
+    for (const ProbeLine& p : probeLines(err)) {
+        std::vector<std::string>& lines = h[p.label];
+        if (p.time == 0)
             lines.clear();
-        lines.push_back(entry);
+        lines.push_back(std::to_string(p.time) + " " + p.value);
     }
     return h;
 }
@@ -57,12 +35,9 @@ inline std::map<std::string, std::vector<std::string>> histories(const std::stri
 inline std::vector<std::string> reports(const std::string& err)
 {
     std::vector<std::string> rest;
-    for (const std::string& l : splitLines(err)) {
-        std::string label, entry;
-        long long time;
-        if (!probeLine(l, label, entry, time) && !isCountLine(l))
+    for (const std::string& l : otherLines(err))
+        if (!isCountLine(l))
             rest.push_back(l);
-    }
     return rest;
 }
 
