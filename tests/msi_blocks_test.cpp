@@ -6,12 +6,9 @@ using namespace msiTest;
 
 namespace {
 
-// A combinational output requested v at time 0, as its probe shows it.
-std::vector<std::string> settled(char v)
-{
-    const char* name = v == 'Z' ? "ZERO" : v == 'O' ? "ONE" : v == 'X' ? "XXX" : "HIZ";
-    return modelled({{0, name}}, 13, 17);
-}
+// A combinational output requested the value of letter v at time 0, as its
+// probe shows it.
+std::vector<std::string> settled(char v) { return modelled({{0, valueName(v)}}, 13, 17); }
 
 }  // namespace
 
@@ -23,26 +20,26 @@ TEST(MsiBlocks, CombinationalOutputs)
     auto h = histories(r.err);
     // Each bundle's bits from bit 0 up.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"add1", "ZZZZ"},                   // 15 + 1 drops the carry
-        {"add2", "XZZZ"},                   // XXX + 0: two ZERO inputs decide the carry
-        {"add3", "ZZZO"},                   // 5 + 3
-        {"add4", "XXOZ"},                   // ONE + ONE carries ONE over an unknown carry
-        {"inc1", "ZZZ"},                    // all ONE wraps
-        {"inc2", "XO"},                     // XXX carried on as ONE
-        {"inc3", "ZO"},                     // 5 + 1 on two outputs
-        {"inc4", "ZOH"},                    // HIZ above the carry passes
-        {"mux1", "ZO"},                     // select 1 takes the high group
+        {"add1", "0000"},                   // 15 + 1 drops the carry
+        {"add2", "X000"},                   // XXX + 0: two ZERO inputs decide the carry
+        {"add3", "0001"},                   // 5 + 3
+        {"add4", "XX10"},                   // ONE + ONE carries ONE over an unknown carry
+        {"inc1", "000"},                    // all ONE wraps
+        {"inc2", "X1"},                     // XXX carried on as ONE
+        {"inc3", "01"},                     // 5 + 1 on two outputs
+        {"inc4", "01Z"},                    // HIZ above the carry passes
+        {"mux1", "01"},                     // select 1 takes the high group
         {"mux2", "XX"},                     // HIZ select
-        {"mux3", "OZ"},                     // no select: group 0
-        {"mux4", "OH"},                     // selected HIZ passes
-        {"dec1", "ZZOZ"},                   // code 2
-        {"dec2", "ZZZZ"},                   // enable ZERO over an unknown code
+        {"mux3", "10"},                     // no select: group 0
+        {"mux4", "1Z"},                     // selected HIZ passes
+        {"dec1", "0010"},                   // code 2
+        {"dec2", "0000"},                   // enable ZERO over an unknown code
         {"dec3", "XXXX"},                   // enable XXX
         {"dec4", "XXXX"},                   // unknown code bit
-        {"enc1", "OZO"},                    // pins 5 and 2: the highest wins
-        {"val1", "O"},    {"enc2", "XXX"},  // pin 0 unknown under pin 7
-        {"val2", "X"},    {"enc3", "ZZZ"},  // no pin ONE
-        {"val3", "Z"},
+        {"enc1", "101"},                    // pins 5 and 2: the highest wins
+        {"val1", "1"},    {"enc2", "XXX"},  // pin 0 unknown under pin 7
+        {"val2", "X"},    {"enc3", "000"},  // no pin ONE
+        {"val3", "0"},
     };
     for (const auto& c : cases)
         for (size_t b = 0; b < c.second.size(); b++) {

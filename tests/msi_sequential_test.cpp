@@ -40,18 +40,18 @@ TEST(MsiSequential, RegisterAndGateFollowTheEdgeMachine)
     // to the next ZERO of its clock. gcOnes: ONE alone at its first
     // evaluation; gcArmed: ZERO at once.
     expectHistories("msi_edge", "400",
-                    {{"q[0]", "0U 183X 187O 213X 217Z 277H"},
-                     {"q[1]", "0U 183X 187Z 213X 217O"},
-                     {"q[2]", "0U 183X 187O 213X 217Z"},
-                     {"q[3]", "0U 183X 187Z 213X 217O"},
-                     {"p[0]", "0U 123X 127O"},
-                     {"p[1]", "0U 123X 127Z"},
-                     {"p[2]", "0U 123X 127O"},
-                     {"p[3]", "0U 123X 127Z"},
-                     {"gc", "0U 113X 117Z 183X 187O 203X 207Z 213X 217O 233X 237Z 273X "
-                            "277O"},
-                     {"gcOnes", "0U 13X 17O"},
-                     {"gcArmed", "0U 13X 17Z"}});
+                    {{"q[0]", "0:U 183:X 187:1 213:X 217:0 277:Z"},
+                     {"q[1]", "0:U 183:X 187:0 213:X 217:1"},
+                     {"q[2]", "0:U 183:X 187:1 213:X 217:0"},
+                     {"q[3]", "0:U 183:X 187:0 213:X 217:1"},
+                     {"p[0]", "0:U 123:X 127:1"},
+                     {"p[1]", "0:U 123:X 127:0"},
+                     {"p[2]", "0:U 123:X 127:1"},
+                     {"p[3]", "0:U 123:X 127:0"},
+                     {"gc", "0:U 113:X 117:0 183:X 187:1 203:X 207:0 213:X 217:1 233:X 237:0 273:X "
+                            "277:1"},
+                     {"gcOnes", "0:U 13:X 17:1"},
+                     {"gcArmed", "0:U 13:X 17:0"}});
 }
 
 TEST(MsiSequential, CounterCountsWrapsAndReportsATransition)
@@ -60,16 +60,17 @@ TEST(MsiSequential, CounterCountsWrapsAndReportsATransition)
     // at 385 (1) and 405 (2); the fall at 420 finds bit 0 in transition,
     // the counter then waits for clear ZERO (450), counts at 480, and keeps
     // counting under an XXX clear (510). held never sees clear ZERO.
-    expectHistories("msi_counter", "600",
-                    {{"q[0]", "0U 113X 117Z 153X 157O 183X 187Z 213X 217O 243X 247Z 273X "
-                              "277O 303X 307Z 333X 337O 363X 367Z 398X 402O 418X 422Z "
-                              "493X 497O 523X 527Z"},
-                     {"q[1]", "0U 113X 117Z 183X 187O 243X 247Z 303X 307O 363X 367Z 418X "
-                              "422O 463X 467Z 523X 527O"},
-                     {"q[2]", "0U 113X 117Z 243X 247O 363X 367Z"},
-                     {"held[0]", "0U"},
-                     {"held[1]", "0U"}},
-                    {"Counter clocked when the count is in transition"});
+    expectHistories(
+        "msi_counter", "600",
+        {{"q[0]", "0:U 113:X 117:0 153:X 157:1 183:X 187:0 213:X 217:1 243:X 247:0 273:X "
+                  "277:1 303:X 307:0 333:X 337:1 363:X 367:0 398:X 402:1 418:X 422:0 "
+                  "493:X 497:1 523:X 527:0"},
+         {"q[1]", "0:U 113:X 117:0 183:X 187:1 243:X 247:0 303:X 307:1 363:X 367:0 418:X "
+                  "422:1 463:X 467:0 523:X 527:1"},
+         {"q[2]", "0:U 113:X 117:0 243:X 247:1 363:X 367:0"},
+         {"held[0]", "0:U"},
+         {"held[1]", "0:U"}},
+        {"Counter clocked when the count is in transition"});
 }
 
 TEST(MsiSequential, FlipFlops)
@@ -83,11 +84,11 @@ TEST(MsiSequential, FlipFlops)
     // both XXX at 290 (QP from ONE at the lazy delay); set at 330; toggle
     // at 360.
     expectHistories("msi_flipflops", "500",
-                    {{"q", "0U 13X 157Z 197H 223X 227O 243X 247Z 253X 257O 283X 287Z"},
-                     {"jq", "0U 13X 117Z 153X 157O 183X 187Z 243X 247O 273X 277Z 303X "
-                            "347O 373X 377Z"},
-                     {"jqp", "0U 13X 117O 153X 157Z 183X 187O 243X 247Z 273X 277O 307X "
-                             "347Z 373X 377O"}});
+                    {{"q", "0:U 13:X 157:0 197:Z 223:X 227:1 243:X 247:0 253:X 257:1 283:X 287:0"},
+                     {"jq", "0:U 13:X 117:0 153:X 157:1 183:X 187:0 243:X 247:1 273:X 277:0 303:X "
+                            "347:1 373:X 377:0"},
+                     {"jqp", "0:U 13:X 117:1 153:X 157:0 183:X 187:1 243:X 247:0 273:X 277:1 307:X "
+                             "347:0 373:X 377:1"}});
 }
 
 TEST(MsiSequential, BitAddressibleRegister)
@@ -100,10 +101,10 @@ TEST(MsiSequential, BitAddressibleRegister)
     // needs clear, set and write all ZERO first (700), then writes at 730;
     // an XXX write address writes nothing (820).
     expectHistories("msi_bitreg", "900",
-                    {{"reg[0]", "0U 13X 117Z 503X 507O 533X 537Z"},
-                     {"reg[1]", "0U 13X 117Z 203X 207O 533X 537Z"},
-                     {"reg[2]", "0U 13X 117Z 473X 477O 533X 537Z 743X 747O"},
-                     {"reg[3]", "0U 13X 117Z 503X 507O 533X 537Z"},
-                     {"bitOut", "0U 13X 117Z 203X 207O 417X 447Z 473X 477O 533X 537Z "
-                                "743X 747O"}});
+                    {{"reg[0]", "0:U 13:X 117:0 503:X 507:1 533:X 537:0"},
+                     {"reg[1]", "0:U 13:X 117:0 203:X 207:1 533:X 537:0"},
+                     {"reg[2]", "0:U 13:X 117:0 473:X 477:1 533:X 537:0 743:X 747:1"},
+                     {"reg[3]", "0:U 13:X 117:0 503:X 507:1 533:X 537:0"},
+                     {"bitOut", "0:U 13:X 117:0 203:X 207:1 417:X 447:0 473:X 477:1 533:X 537:0 "
+                                "743:X 747:1"}});
 }

@@ -19,10 +19,14 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // the write at 610 stores nothing and the read at 620 gives XXX; word 5
     // again at 650; word 7 (0x05 with bit 1 HIZ) at 730.
     const char* ram[8] = {
-        "0U 10X 110U 170Z 380U 530O 630X 660Z 740O", "0U 10X 110U 170Z 380U 530O 630X 660Z",
-        "0U 10X 110U 170O 380U 530O 630X 660O",      "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
-        "0U 10X 110U 170O 380U 530O 630X 660O 740Z", "0U 10X 110U 170O 380U 530O 630X 660O 740Z",
-        "0U 10X 110U 170Z 380U 530O 630X 660Z",      "0U 10X 110U 170Z 380U 530O 630X 660Z",
+        "0:U 10:X 110:U 170:0 380:U 530:1 630:X 660:0 740:1",
+        "0:U 10:X 110:U 170:0 380:U 530:1 630:X 660:0",
+        "0:U 10:X 110:U 170:1 380:U 530:1 630:X 660:1",
+        "0:U 10:X 110:U 170:1 380:U 530:1 630:X 660:1 740:0",
+        "0:U 10:X 110:U 170:1 380:U 530:1 630:X 660:1 740:0",
+        "0:U 10:X 110:U 170:1 380:U 530:1 630:X 660:1 740:0",
+        "0:U 10:X 110:U 170:0 380:U 530:1 630:X 660:0",
+        "0:U 10:X 110:U 170:0 380:U 530:1 630:X 660:0",
     };
     for (int b = 0; b < 8; b++) {
         std::string probe = "ram[" + std::to_string(b) + "]";
@@ -40,10 +44,14 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // Register file: port 0 reads word 0 as ZERO although it was written
     // at 130; word 3 written 9 at 190; the ports swap addresses at 250.
     const std::vector<std::pair<std::string, std::string>> rf = {
-        {"rf0[0]", "0U 10X 110Z 260O"},      {"rf0[1]", "0U 10X 110Z"},
-        {"rf0[2]", "0U 10X 110Z"},           {"rf0[3]", "0U 10X 110Z 260O"},
-        {"rf1[0]", "0U 10X 110U 200O 260Z"}, {"rf1[1]", "0U 10X 110U 200Z"},
-        {"rf1[2]", "0U 10X 110U 200Z"},      {"rf1[3]", "0U 10X 110U 200O 260Z"},
+        {"rf0[0]", "0:U 10:X 110:0 260:1"},
+        {"rf0[1]", "0:U 10:X 110:0"},
+        {"rf0[2]", "0:U 10:X 110:0"},
+        {"rf0[3]", "0:U 10:X 110:0 260:1"},
+        {"rf1[0]", "0:U 10:X 110:U 200:1 260:0"},
+        {"rf1[1]", "0:U 10:X 110:U 200:0"},
+        {"rf1[2]", "0:U 10:X 110:U 200:0"},
+        {"rf1[3]", "0:U 10:X 110:U 200:1 260:0"},
     };
     for (const auto& c : rf)
         EXPECT_EQ(h[c.first], hist(c.second)) << c.first;
@@ -51,8 +59,8 @@ TEST(VlsiMemory, RamRegisterFileAndWideWords)
     // 17-bit words: 0x10001 written to word 1 at 130; word 2 unset at 160.
     for (int b = 0; b < 17; b++) {
         std::string probe = "wide[" + std::to_string(b) + "]";
-        EXPECT_EQ(h[probe],
-                  hist(b == 0 || b == 16 ? "0U 10X 110U 140O 170U" : "0U 10X 110U 140Z 170U"))
+        EXPECT_EQ(h[probe], hist(b == 0 || b == 16 ? "0:U 10:X 110:U 140:1 170:U"
+                                                   : "0:U 10:X 110:U 140:0 170:U"))
             << probe;
     }
 

@@ -9,6 +9,7 @@
 
 #include "ProbeLines.h"
 #include "RunProgram.h"
+#include "ValueLetters.h"
 
 namespace datapath_test {
 
@@ -29,28 +30,12 @@ inline std::vector<std::string> headless(unsigned stopTime, const std::vector<Fl
     return args;
 }
 
-// The value letter of a probe line's value name: 0 1 X Z U.
-inline char letter(const std::string& value)
-{
-    if (value == "ZERO")
-        return '0';
-    if (value == "ONE")
-        return '1';
-    if (value == "XXX")
-        return 'X';
-    if (value == "HIZ")
-        return 'Z';
-    if (value == "UNINITIALIZED")
-        return 'U';
-    return '?';
-}
-
 // Probe label -> letter of the last value it reported.
 inline std::map<std::string, char> lastProbeValues(const std::string& err)
 {
     std::map<std::string, char> last;
     for (const auto& [label, value] : lastValues(err))
-        last[label] = letter(value);
+        last[label] = valueLetter(value);
     return last;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 #include "ProbeLines.h"
 #include "RunProgram.h"
+#include "ValueLetters.h"
 
 namespace msiTest {
 
@@ -87,8 +88,7 @@ modelled(const std::vector<std::pair<long long, std::string>>& requests, int qui
 
 namespace msiTest {
 
-// "0U 13X 17O" as probe history entries: U, X, Z, O and H stand for
-// UNINITIALIZED, XXX, ZERO, ONE and HIZ.
+// "0:U 13:X 17:1" as probe history entries, each time:letter of a value.
 inline std::vector<std::string> hist(const std::string& text)
 {
     std::vector<std::string> out;
@@ -101,15 +101,9 @@ inline std::vector<std::string> hist(const std::string& text)
         i = j + 1;
         if (item.empty())
             continue;
-        std::string name;
-        switch (item.back()) {
-        case 'U': name = "UNINITIALIZED"; break;
-        case 'X': name = "XXX"; break;
-        case 'Z': name = "ZERO"; break;
-        case 'O': name = "ONE"; break;
-        case 'H': name = "HIZ"; break;
-        }
-        out.push_back(item.substr(0, item.size() - 1) + " " + name);
+        const size_t colon = item.find(':');
+        const char letter = colon + 2 == item.size() ? item.back() : '?';
+        out.push_back(item.substr(0, colon) + " " + valueName(letter));
     }
     return out;
 }
