@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Window.h"
+#include "WindowTitle.h"
 #include "cmdLine.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         useXDisplay = 0;
-        w = new Windex("Korvat v20190215");
+        w = new Windex(windowTitle);
     }
     void TearDown() override { delete w; }
 

@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(x->ok());
         korvat =
             std::make_unique<XProgram>(std::vector<std::string>{KORVAT_BIN, "-g", "1270x1010+0+0"});
-        window = x->findWindow("Korvat v20190215");
+        window = x->findWindow(windowName());
         ASSERT_NE(window, 0u);
         x->focus(window);
         XWindowAttributes wa;

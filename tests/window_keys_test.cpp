@@ -39,7 +39,7 @@ protected:
             return;
         ASSERT_TRUE(
             x->bindKeysyms({XK_F20, XK_F21, XK_F24, XK_F25, XK_F27, XK_F29, XK_F33, XK_F35}));
-        startProgram({circuitPath("window_basic"), "-W", label}, "Korvat v20190215" + label);
+        startProgram({circuitPath("window_basic"), "-W", label}, windowName(label));
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(colourAt(basic.probePane.cx(), basic.probePane.cy(), zeroColour));

@@ -67,7 +67,7 @@ protected:
     {
         std::vector<std::string> argv{circuitPath("window_wires"), "-W", label};
         argv.insert(argv.end(), options.begin(), options.end());
-        WindowSession::start(argv, "Korvat v20190215" + label);
+        WindowSession::start(argv, windowName(label));
     }
 
     // Black pixels in a 5 by 5 box round the point a quarter of the way along

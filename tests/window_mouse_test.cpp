@@ -23,7 +23,7 @@ protected:
     {
         std::vector<std::string> argv{circuitPath("window_basic"), "-W", label};
         argv.insert(argv.end(), options.begin(), options.end());
-        WindowSession::start(argv, "Korvat v20190215" + label);
+        WindowSession::start(argv, windowName(label));
     }
 
     bool colourAt(int px, int py, unsigned long rgb)

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(WindowOpen, DefaultWindowTitleSizeAndHints)
 {
-    start("Korvat v20190215", {});
+    start(windowName(), {});
     XWindowAttributes a = attributes();
     EXPECT_EQ(a.x, 100);
     EXPECT_EQ(a.y, 25);
@@ -58,7 +58,7 @@ TEST_F(WindowOpen, DefaultWindowTitleSizeAndHints)
     EXPECT_EQ(hintFlags(), PPosition | PSize);
     char* iconName = nullptr;
     ASSERT_TRUE(XGetIconName(x->display, window, &iconName));
-    EXPECT_STREQ(iconName, "Korvat v20190215");
+    EXPECT_STREQ(iconName, windowTitle);
     XFree(iconName);
     finish();
 }
@@ -81,7 +81,7 @@ TEST_F(WindowOpen, GeometryOption)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.geometry);
         std::string label = std::string("g") + c.geometry;
-        start("Korvat v20190215" + label, {"-g", c.geometry, "-W", label});
+        start(windowName(label), {"-g", c.geometry, "-W", label});
         XWindowAttributes a = attributes();
         EXPECT_EQ(a.x, c.x);
         EXPECT_EQ(a.y, c.y);
@@ -98,7 +98,7 @@ TEST_F(WindowOpen, ColourOptions)
 {
     // -c 0 0 1: an almost black background (1 * 256 in a 16-bit channel);
     // -C 255 0 0 gives 65280 for red; -S 0 0 255 a blue sub-window frame.
-    start("Korvat v20190215colours",
+    start(windowName("colours"),
           {"-c", "0", "0", "1", "-C", "255", "0", "0", "-S", "0", "0", "255", "-W", "colours"});
     XView v;
     EXPECT_TRUE(waitUntil([&] { return x->pixel(window, 5, 819) == 0x000001; }));
@@ -118,7 +118,7 @@ TEST_F(WindowOpen, ProtocolErrorEndsTheRunAndIsTold)
     // line's text and nothing else. The server is held while the window is
     // destroyed, so the texts sent meanwhile are carried out after the
     // destruction and fail; only the first failure is told.
-    start("Korvat v20190215error", {"-t", "-W", "error"}, "window_busy");
+    start(windowName("error"), {"-t", "-W", "error"}, "window_busy");
     // The time line shows (at 1/32 of the view) once the run is cycling.
     ASSERT_TRUE(waitUntil([&] { return x->countColour(window, 32, 10, 120, 20, 0x000000) > 0; }));
     XGrabServer(x->display);
@@ -140,7 +140,7 @@ TEST_F(WindowOpen, LostConnectionIsTold)
     // The client killed through its window, and the server ended.
     for (bool killClient : {true, false}) {
         SCOPED_TRACE(killClient ? "windowkill" : "server ended");
-        start("Korvat v20190215lost", {"-W", "lost"});
+        start(windowName("lost"), {"-W", "lost"});
         if (killClient)
             ASSERT_TRUE(x->xdotool({"windowkill", std::to_string(window)}));
         else
@@ -160,7 +160,7 @@ TEST_F(WindowOpen, WindowOffTheScreenStillStartsTheRun)
     for (const char* geometry : {"100x100+5000+5000", "100x100-5000-5000"}) {
         SCOPED_TRACE(geometry);
         std::string label = std::string("off") + geometry;
-        start("Korvat v20190215" + label, {"-g", geometry, "-W", label});
+        start(windowName(label), {"-g", geometry, "-W", label});
         // A key sent as soon as the window is mapped reaches the run.
         ASSERT_TRUE(x->xdotool({"key", "z"}));
         finish();
@@ -215,7 +215,7 @@ TEST_F(WindowOpen, DestroyedWindowEndsTheRunAsF10)
         SCOPED_TRACE(label);
         std::vector<std::string> argv = c.options;
         argv.insert(argv.end(), {"-W", label});
-        start("Korvat v20190215" + label, argv);
+        start(windowName(label), argv);
         ASSERT_TRUE(waitUntil([&] {
             return c.halted ? x->pixel(window, xPixel(v, 7340031), yPixel(v, 6291453)) == 0xFF0000
                             : x->pixel(window, probe.cx(), probe.cy()) == 0xF0FFF0;
@@ -233,7 +233,7 @@ TEST_F(WindowOpen, PanesTooThinToSeeClearNothing)
     // Each of the 400 slices above has a pane less than a pixel high; a clear
     // of height 0 would reach down to the window's bottom edge over the pane
     // of the probe at ba.
-    start("Korvat v20190215thin", {"-W", "thin"}, "window_thin");
+    start(windowName("thin"), {"-W", "thin"}, "window_thin");
     XView v;
     XBox ba = gridCell(1, 0, 2);
     ba.w = 16777215;

@@ -13,7 +13,7 @@ TEST(WindowPanes, EachValueFillsInItsColour)
     if (!x.ok())
         GTEST_SKIP() << "no Xvfb";
     XProgram program({circuitPath("window_values"), "-W", "values", "-c", "0", "0", "255"});
-    Window window = x.findWindow("Korvat v20190215values");
+    Window window = x.findWindow(windowName("values"));
     ASSERT_NE(window, 0u);
     x.focus(window);
     // ZERO, UNINITIALIZED, XXX, HIZ, ONE on the diagonal.

@@ -35,7 +35,8 @@ export DISPLAY=":$(head -n1 "$fdfile")"
 
 "$KORVAT" -g 1025x825+0+0 >/dev/null 2>&1 &
 korvat_pid=$!
-win=$(timeout 20 xdotool search --sync --name '^Korvat v20190215$' | head -n1)
+title=$(sed -n 's/^constexpr const char windowTitle\[\] = "\(.*\)";$/\1/p' header/WindowTitle.h)
+win=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n1)
 sleep 1
 
 # Release reset, then nine clock presses: word 0 is written back into Reg1.

@@ -72,11 +72,11 @@ Window XServer::findWindow(const std::string& title, int timeoutMs)
             if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n))
                 return false;
             for (unsigned i = 0; i < n && !found; i++) {
-                char* windowName = nullptr;
-                if (XFetchName(display, children[i], &windowName) && windowName) {
-                    if (title == windowName && viewable(display, children[i]))
+                char* fetched = nullptr;
+                if (XFetchName(display, children[i], &fetched) && fetched) {
+                    if (title == fetched && viewable(display, children[i]))
                         found = children[i];
-                    XFree(windowName);
+                    XFree(fetched);
                 }
             }
             if (children)

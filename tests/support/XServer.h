@@ -8,7 +8,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "WindowTitle.h"
 #include "XvfbServer.h"
+
+// The name of the program's window when it runs with this -W label.
+inline std::string windowName(const std::string& label = "") { return windowTitle + label; }
 
 class XServer {
 private:
