@@ -1,12 +1,12 @@
 #include "WindowWatch.h"
 
 #include <poll.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
 
 #include "Host.h"
+#include "WindowPicture.h"
 
 WindowWatch::WindowWatch(Display* display) : display(display)
 {
@@ -98,16 +98,4 @@ double WindowWatch::press(KeySym key)
     return sent;
 }
 
-std::string WindowWatch::picture()
-{
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(display, window, &a))
-        return "";
-    XImage* image =
-        XGetImage(display, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    if (!image)
-        return "";
-    std::string pixels(image->data, size_t(image->bytes_per_line) * size_t(image->height));
-    XDestroyImage(image);
-    return pixels;
-}
+std::string WindowWatch::picture() { return windowPicture(display, window); }

@@ -9,6 +9,7 @@
 
 #include "Process.h"
 #include "RunProgram.h"
+#include "WindowPicture.h"
 
 namespace {
 
@@ -122,19 +123,7 @@ int XServer::countColour(Window w, int x, int y, int width, int height, unsigned
     return count;
 }
 
-std::string XServer::picture(Window w)
-{
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(display, w, &a))
-        return "";
-    XImage* image =
-        XGetImage(display, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    if (!image)
-        return "";
-    std::string pixels(image->data, size_t(image->bytes_per_line) * size_t(image->height));
-    XDestroyImage(image);
-    return pixels;
-}
+std::string XServer::picture(Window w) { return windowPicture(display, w); }
 
 bool XServer::bindKeysyms(const std::vector<unsigned long>& keysyms)
 {
