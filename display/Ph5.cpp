@@ -1,9 +1,10 @@
 // The display state: created after the event queue, deleted first.
 #include "Ph5.h"
 #include "Window.h"
+#include "WindowTitle.h"
 
 PhaseFive::PhaseFive()
-    : windexPointer(new Windex("Korvat v20190215")), superProbeCollect(1), superProbeSelect(0),
+    : windexPointer(new Windex(windowTitle)), superProbeCollect(1), superProbeSelect(0),
       newWindowingMode(1), currentGraphicDisplayLevel(1), interconnectFlag(1), labelGateFlag(1),
       drawComponentLeadsFlag(1), labelLinesFlag(0), tilesLaidOut(0)
 {
