@@ -11,10 +11,11 @@ JOBS ?= $(shell nproc)
 # What the library and the program need.
 PACKAGES = g++ cmake make libx11-dev
 # What the tests and the benchmark need besides: GoogleTest, Google Benchmark,
-# a private X server with key presses and screenshots, Icarus Verilog, and the
-# two X client libraries of the benchmark's window section.
+# a private X server with key presses and screenshots, Icarus Verilog, the
+# two X client libraries of the benchmark's window section, and the formatter
+# whose style the format check holds.
 TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog \
-                libxtst-dev libxdamage-dev
+                libxtst-dev libxdamage-dev clang-format
 
 .PHONY: all setup setup-tests configure program everything run test bench clean
 
