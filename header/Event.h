@@ -5,25 +5,19 @@
 #include <cstdint>
 #include "Signal.h"
 
+// Every event changes a wire's value; the type travels with it into the
+// printouts, and nothing branches on it.
 enum EventType : int { signalChange = 0 };
 
 class Event {
 public:
-    Event* lptr;
-    Event* rptr;
     uint64_t time;
     int eventType;
     int signalSerialNumber;
     SignalValue sigValue;
 
-    Event();
     Event(uint64_t x, EventType et, int sn, SignalValue val);
 
-    Event* getLeft() const { return lptr; }
-    Event* getRight() const { return rptr; }
-    void putLeft(Event* p) { lptr = p; }
-    void putRight(Event* p) { rptr = p; }
-    uint64_t getValue() const { return time; }
     void printEvent() const;
 };
 

@@ -2,14 +2,8 @@
 #include <iostream>
 #include "Event.h"
 
-Event::Event()
-    : lptr(nullptr), rptr(nullptr), time(0), eventType(signalChange), signalSerialNumber(0),
-      sigValue(ZERO)
-{
-}
-
 Event::Event(uint64_t x, EventType et, int sn, SignalValue val)
-    : lptr(nullptr), rptr(nullptr), time(x), eventType(et), signalSerialNumber(sn), sigValue(val)
+    : time(x), eventType(et), signalSerialNumber(sn), sigValue(val)
 {
 }
 
