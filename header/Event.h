@@ -16,7 +16,10 @@ public:
     int signalSerialNumber;
     SignalValue sigValue;
 
-    Event(uint64_t x, EventType et, int sn, SignalValue val);
+    Event(uint64_t x, EventType et, int sn, SignalValue val)
+        : time(x), eventType(et), signalSerialNumber(sn), sigValue(val)
+    {
+    }
 
     void printEvent() const;
 };

@@ -14,7 +14,9 @@ public:
     PhaseFour();
     ~PhaseFour();
 
-    void recordEventQueueInput(Event ev);
+    // Queues one event of a transition; only the transition scheduling,
+    // which defines it, calls it.
+    inline void recordEventQueueInput(Event ev);
     void signalTransition(int signalSerialNumber, SignalValue newSignalValue, int quickTime,
                           int lazyTime);
     void altSignalTransition(int signalSerialNumber, SignalValue newSignalValue, int deltaTime);

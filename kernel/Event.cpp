@@ -2,11 +2,6 @@
 #include <iostream>
 #include "Event.h"
 
-Event::Event(uint64_t x, EventType et, int sn, SignalValue val)
-    : time(x), eventType(et), signalSerialNumber(sn), sigValue(val)
-{
-}
-
 void Event::printEvent() const
 {
     std::cerr << " printEvent()--Time: " << time << " "

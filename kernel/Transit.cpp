@@ -55,22 +55,31 @@ void timeWarpReport(int s, uint64_t at, SignalValue v, uint64_t now)
     std::cerr << " at time = " << at << ".  Now Queueing-time = " << now << std::endl;
 }
 
+}
+
 // Keeps every wire's changes in time order: a change that would land before
-// the last scheduled one moves to just after it.
-inline void queueChange(PhaseFour& p4, PhaseThree& p3, uint64_t at, int s, SignalValue v)
+// the last scheduled one moves to just after it. Built into both queueing
+// steps of a transition, the event costs nothing to pass.
+__attribute__((always_inline)) inline void PhaseFour::recordEventQueueInput(Event ev)
 {
+    PhaseThree& p3 = *phaseThree;
+    const int s = ev.signalSerialNumber;
+    const SignalValue v = ev.sigValue;
+    uint64_t at = ev.time;
     uint64_t& last = p3.scheduledTimes[s];
     if (at < last) {
         if (v != UNINITIALIZED && v != XXX)
-            timeWarpReport(s, at, v, p4.time);
+            timeWarpReport(s, at, v, time);
         at = last + 1;
         ++kernelCounters.timeWarps;
     }
     p3.scheduledSignals[s] = v;
     last = at;
-    p3.whenScheduled[s] = p4.time;
-    p4.skewHeap.push(at, s, v);
+    p3.whenScheduled[s] = time;
+    skewHeap.push(at, s, v);
 }
+
+namespace {
 
 // Most requests ask for the value already scheduled: that test stays apart
 // from the queueing, so that it costs no more than a call.
@@ -78,14 +87,15 @@ __attribute__((noinline)) void queueTransition(PhaseFour& p4, int wire, SignalVa
                                                SignalValue newValue, int64_t quickTime,
                                                int64_t lazyTime)
 {
-    PhaseThree& p3 = *phaseThree;
     if (!isValue(old) || !isValue(newValue))
         return;
     const Step& step = transitionTable[old][newValue];
     if (step.quick != NONE)
-        queueChange(p4, p3, later(p4.time, quickTime), wire, static_cast<SignalValue>(step.quick));
+        p4.recordEventQueueInput(Event(later(p4.time, quickTime), signalChange, wire,
+                                       static_cast<SignalValue>(step.quick)));
     if (step.lazy != NONE)
-        queueChange(p4, p3, later(p4.time, lazyTime), wire, static_cast<SignalValue>(step.lazy));
+        p4.recordEventQueueInput(Event(later(p4.time, lazyTime), signalChange, wire,
+                                       static_cast<SignalValue>(step.lazy)));
 }
 
 inline void transition(PhaseFour& p4, int wire, SignalValue newValue, int64_t quickTime,
@@ -131,9 +141,4 @@ void PhaseFour::tsbSignalTransition(int cind, int signalSerialNumber, SignalValu
     default: return;
     }
     signalTransition(signalSerialNumber, newSignalValue, quickTime, lazyTime);
-}
-
-void PhaseFour::recordEventQueueInput(Event ev)
-{
-    queueChange(*this, *phaseThree, ev.time, ev.signalSerialNumber, ev.sigValue);
 }
