@@ -31,7 +31,6 @@ public:
     SwitchNode* ptr;
     int componentNumber;
     int signalSerialNumber;
-    int switchSerialNumber;
     char keyChar;
 
     void print() const;
@@ -125,7 +124,6 @@ public:
 
     PhaseOne();
     ~PhaseOne();
-    void listComponent(ComponentNode* componentNode);
 };
 
 extern PhaseOne* phaseOne;

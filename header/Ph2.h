@@ -10,8 +10,6 @@
 class ScreenTile {
 public:
     int x, y, w, h;
-    int numberOfPanes;
-    ScreenTile* panes;
 
     ScreenTile();
 };
@@ -42,10 +40,6 @@ public:
     int** controlInputs;
     int* numberOfOutputs;
     int** outputs;
-    int* numberOfPointerParameters;
-    void** pointerParameters;
-    int* numberOfNameParameters;
-    char** nameParameters;
     int* numberOfIntegerParameters;
     int** integerParameters;
     int* numberOfByteParameters;
@@ -73,7 +67,6 @@ public:
     PhaseTwo();
     ~PhaseTwo();
     void listsToArrays();
-    void dumpFromArrays() const;
 
     // A constant wire resets to its initial value, every other wire to
     // UNINITIALIZED.

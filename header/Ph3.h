@@ -9,7 +9,6 @@
 class PhaseThree {
 public:
     SignalValue* currentSignals;
-    int* signalChangeMarks;
     int* lengthOfActivationList;
     int** activationList;
     int* componentsActivated;

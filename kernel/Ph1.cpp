@@ -15,13 +15,3 @@ PhaseOne::~PhaseOne()
         std::exit(1);
     }
 }
-
-void PhaseOne::listComponent(ComponentNode* componentNode)
-{
-    if (componentList.end)
-        componentList.end->ptr = componentNode;
-    else
-        componentList.start = componentNode;
-    componentList.end = componentNode;
-    ++componentList.numberOfComponents;
-}

@@ -66,10 +66,6 @@ void cutTables(PhaseTwo& p, Cutter& cut)
     p.controlInputs = cut.template table<int*>(n);
     p.numberOfOutputs = cut.template table<int>(n);
     p.outputs = cut.template table<int*>(n);
-    p.numberOfPointerParameters = cut.template table<int>(n, true);
-    p.pointerParameters = cut.template table<void*>(n, true);
-    p.numberOfNameParameters = cut.template table<int>(n, true);
-    p.nameParameters = cut.template table<char*>(n, true);
     p.numberOfIntegerParameters = cut.template table<int>(n);
     p.integerParameters = cut.template table<int*>(n);
     p.numberOfByteParameters = cut.template table<int>(n);
@@ -96,7 +92,7 @@ T* arrayOf(int n, T* values)
 
 // The rectangle starts empty so that a drawing before the layout reads
 // defined values.
-ScreenTile::ScreenTile() : x(0), y(0), w(0), h(0), numberOfPanes(0), panes(nullptr) {}
+ScreenTile::ScreenTile() : x(0), y(0), w(0), h(0) {}
 
 PhaseTwo::PhaseTwo()
     : numberOfSignals(0), numberOfComponents(0), numberOfSwitches(0), maxGraphicDisplayLevel(1),
@@ -105,10 +101,8 @@ PhaseTwo::PhaseTwo()
       state(nullptr), tile(nullptr), outputOverloadable(nullptr), selfActivating(nullptr),
       graphicLevel(nullptr), rcpos(nullptr), decal(nullptr), numberOfDataInputs(nullptr),
       dataInputs(nullptr), numberOfControlInputs(nullptr), controlInputs(nullptr),
-      numberOfOutputs(nullptr), outputs(nullptr), numberOfPointerParameters(nullptr),
-      pointerParameters(nullptr), numberOfNameParameters(nullptr), nameParameters(nullptr),
-      numberOfIntegerParameters(nullptr), integerParameters(nullptr),
-      numberOfByteParameters(nullptr), byteParameters(nullptr),
+      numberOfOutputs(nullptr), outputs(nullptr), numberOfIntegerParameters(nullptr),
+      integerParameters(nullptr), numberOfByteParameters(nullptr), byteParameters(nullptr),
       numberOfInternal32BitVariables(nullptr), internal32BitVariables(nullptr),
       numberOfInternal16BitVariables(nullptr), internal16BitVariables(nullptr),
       numberOfInternal8BitVariables(nullptr), internal8BitVariables(nullptr),
@@ -220,33 +214,5 @@ void PhaseTwo::allocateVariables(int i)
                   << numberOfInternal16BitVariables[i] << " 16-bit and "
                   << numberOfInternal8BitVariables[i] << " 8-bit variables" << std::endl;
         std::exit(1);
-    }
-}
-
-void PhaseTwo::dumpFromArrays() const
-{
-    std::cerr << "dumpFromArrays():" << std::endl;
-    for (int i = 0; i < numberOfSignals; ++i)
-        std::cerr << "Signal " << i << "  Init = " << static_cast<int>(signalInitializations[i])
-                  << " constSignal = " << constSignals[i] << "  Name = " << signalNames[i]
-                  << std::endl;
-    for (int i = 0; i < numberOfSwitches; ++i)
-        std::cerr << "Switch " << i
-                  << "  keyChar = " << static_cast<char>(activationsFromWindow[i][0])
-                  << "  CompNumber = " << activationsFromWindow[i][1]
-                  << "  SignalSerialNumber = " << activationsFromWindow[i][2] << std::endl;
-    for (int i = 0; i < numberOfComponents; ++i) {
-        std::cerr << "Comp " << i << " eval() at "
-                  << reinterpret_cast<const void*>(logicEvaluate[i]) << "  iconArray at "
-                  << static_cast<const void*>(iconArrays[i])
-                  << "  overLoadable = " << outputOverloadable[i] << std::endl;
-        std::cerr << "   rcpos =  " << rcpos[i] << "  decal = " << decal[i] << " " << std::endl;
-        std::cerr << "   Inputs[" << numberOfDataInputs[i] << "]:";
-        for (int k = 0; k < numberOfDataInputs[i]; ++k)
-            std::cerr << " " << dataInputs[i][k];
-        std::cerr << "  Outputs[" << numberOfOutputs[i] << "]:";
-        for (int k = 0; k < numberOfOutputs[i]; ++k)
-            std::cerr << " " << outputs[i][k];
-        std::cerr << std::endl;
     }
 }

@@ -13,7 +13,6 @@ PhaseThree::PhaseThree() : activatedSet(phaseTwo->numberOfComponents), activatio
     const int ns = phaseTwo->numberOfSignals;
     const int nc = phaseTwo->numberOfComponents;
     currentSignals = new SignalValue[ns];
-    signalChangeMarks = new int[ns]();
     lengthOfActivationList = new int[ns]();
     activationList = new int*[ns]();
     componentsActivated = new int[nc]();
@@ -31,7 +30,6 @@ PhaseThree::~PhaseThree()
 {
     delete[] activationStore;
     delete[] currentSignals;
-    delete[] signalChangeMarks;
     delete[] lengthOfActivationList;
     delete[] activationList;
     delete[] componentsActivated;

@@ -15,8 +15,8 @@ SwitchList::~SwitchList()
 // The entry names the component registered next.
 void SwitchList::add(int serialNumber, char keyChar)
 {
-    SwitchNode* node = new SwitchNode{nullptr, phaseOne->componentList.numberOfComponents,
-                                      serialNumber, 0, keyChar};
+    SwitchNode* node =
+        new SwitchNode{nullptr, phaseOne->componentList.numberOfComponents, serialNumber, keyChar};
     if (end)
         end->ptr = node;
     else
