@@ -11,23 +11,19 @@ public:
     SignalValue* currentSignals;
     int* lengthOfActivationList;
     int** activationList;
-    int* componentsActivated;
+    // The activation marks: the components to evaluate in the next cycle,
+    // which the run loop visits in ascending order.
+    ActivationSet componentsActivated;
     SignalValue* scheduledSignals;
     uint64_t* scheduledTimes;
     uint64_t* whenScheduled;
-    // The components whose mark is set, for the run loop to visit in order.
-    ActivationSet activatedSet;
 
     PhaseThree();
     ~PhaseThree();
     void checkConnectivity();
     void formActivationLists();
 
-    void activate(int c)
-    {
-        componentsActivated[c] = 1;
-        activatedSet.insert(c);
-    }
+    void activate(int c) { componentsActivated.insert(c); }
 
     // Every component activated, as at a reset.
     void activateAll();

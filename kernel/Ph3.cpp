@@ -8,14 +8,13 @@ PhaseThree* phaseThree = nullptr;
 
 // Every wire starts at its reset value, so drawings made before the first
 // reset show defined values.
-PhaseThree::PhaseThree() : activatedSet(phaseTwo->numberOfComponents), activationStore(nullptr)
+PhaseThree::PhaseThree()
+    : componentsActivated(phaseTwo->numberOfComponents), activationStore(nullptr)
 {
     const int ns = phaseTwo->numberOfSignals;
-    const int nc = phaseTwo->numberOfComponents;
     currentSignals = new SignalValue[ns];
     lengthOfActivationList = new int[ns]();
     activationList = new int*[ns]();
-    componentsActivated = new int[nc]();
     scheduledSignals = new SignalValue[ns];
     scheduledTimes = new uint64_t[ns]();
     whenScheduled = new uint64_t[ns]();
@@ -32,7 +31,6 @@ PhaseThree::~PhaseThree()
     delete[] currentSignals;
     delete[] lengthOfActivationList;
     delete[] activationList;
-    delete[] componentsActivated;
     delete[] scheduledSignals;
     delete[] scheduledTimes;
     delete[] whenScheduled;
@@ -144,10 +142,4 @@ void PhaseThree::formActivationLists()
         visitWires(c, [&](int w) { activationList[w][filled[w]++] = c; });
 }
 
-void PhaseThree::activateAll()
-{
-    const int nc = phaseTwo->numberOfComponents;
-    for (int c = 0; c < nc; ++c)
-        componentsActivated[c] = 1;
-    activatedSet.insertAll();
-}
+void PhaseThree::activateAll() { componentsActivated.insertAll(); }

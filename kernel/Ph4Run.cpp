@@ -58,9 +58,7 @@ void evaluateActivated()
 {
     const PhaseTwo& p2 = *phaseTwo;
     PhaseThree& p3 = *phaseThree;
-    int* marks = p3.componentsActivated;
-    p3.activatedSet.drainAscending([&](int i) {
-        marks[i] = 0;
+    p3.componentsActivated.drainAscending([&](int i) {
         if (p2.logicEvaluate[i]) {
             p2.logicEvaluate[i](i);
             ++kernelCounters.evaluations;
@@ -93,7 +91,7 @@ bool applyEarliestEvents(PhaseFour& p4)
                 p3.activate(list[k]);
         }
     } while (!queue.isEmpty() && queue.root->time == now);
-    return !p3.activatedSet.isEmpty();
+    return !p3.componentsActivated.isEmpty();
 }
 
 // Up to 2 to the power of the slow-down level waits of 1 ms, each followed

@@ -194,7 +194,7 @@ TEST(KernelElaboration, RunTimeArraysStartAtTheirResetValues)
     EXPECT_EQ(p3.scheduledSignals[b.gateOut], UNINITIALIZED);
     EXPECT_EQ(p3.scheduledTimes[b.v], 0u);
     EXPECT_EQ(p3.whenScheduled[b.v], 0u);
-    EXPECT_EQ(p3.componentsActivated[4], 0);
+    EXPECT_TRUE(p3.componentsActivated.isEmpty());
 }
 
 TEST(KernelElaboration, ActivationLists)

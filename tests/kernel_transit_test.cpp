@@ -369,7 +369,8 @@ TEST_F(KernelTransit, RunInitializeResetsTheRunTimeState)
     phaseFour->time = 500;
     phaseFour->signalTransition(w, ONE, 7, 10);
     phaseThree->currentSignals[w] = ONE;
-    phaseThree->componentsActivated[2] = 0;
+    // No mark is left over: the reset must set every one.
+    phaseThree->componentsActivated.drainAscending([](int) {});
     phaseTwo->state[2] = 7;
     phaseTwo->internal32BitVariables[2][1] = 0xABCDu;
     // Pins (k, w[c]): w[c] lowest, then the constant bits ZERO and ONE.
@@ -389,10 +390,13 @@ TEST_F(KernelTransit, RunInitializeResetsTheRunTimeState)
     EXPECT_EQ(phaseThree->scheduledSignals[k1], ONE);
     EXPECT_EQ(phaseThree->currentSignals[0], ZERO);
     EXPECT_EQ(phaseThree->currentSignals[1], ONE);
+    std::vector<int> activated, every;
+    phaseThree->componentsActivated.drainAscending([&](int c) { activated.push_back(c); });
     for (int c = 0; c < phaseTwo->numberOfComponents; ++c) {
-        EXPECT_EQ(phaseThree->componentsActivated[c], 1);
+        every.push_back(c);
         EXPECT_EQ(phaseTwo->state[c], 0);
     }
+    EXPECT_EQ(activated, every);
     EXPECT_EQ(phaseTwo->internal32BitVariables[2][1], 0xABCDu);
 }
 
