@@ -230,12 +230,3 @@ void schematicSubSpace(SchematicCell* p, char* s, int* x, int* y, int* w, int* h
         s += length + 1;
     }
 }
-
-void dumpSchematicCell(SchematicCell*) {}
-
-void dumpSchematicLevel(SchematicCell* p)
-{
-    dumpSchematicCell(p);
-    for (int i = 0; i < p->nr_of_subspaces; i++)
-        dumpSchematicLevel(&p->ptr[i]);
-}

@@ -14,18 +14,17 @@
 #include "RunTime.h"
 
 GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
-Colormap colormap1;
-XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
-unsigned long foreground1;
-char bar_color_ONE[8] = "#008000";
-char bar_color_ZERO[8] = "#F0FFF0";
-char bar_color_UNINITIALIZED[8] = "#FFFFFF";
-char bar_color_XXX[8] = "#FF8C00";
-char bar_color_HIZ[8] = "#FFEBCD";
 
 int Windex::cursor_shape[10] = {2, 52, 134, 116, 136, 108, 108, 12, 116, 14};
 
 namespace {
+
+// The colours of the value fills.
+const char bar_color_ONE[] = "#008000";
+const char bar_color_ZERO[] = "#F0FFF0";
+const char bar_color_UNINITIALIZED[] = "#FFFFFF";
+const char bar_color_XXX[] = "#FF8C00";
+const char bar_color_HIZ[] = "#FFEBCD";
 
 // Drawing is clipped to the window plus this margin on every side, so
 // clipped outlines put their false edges out of sight.
@@ -175,9 +174,9 @@ int clampToView(float f)
 
 Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
-      cursor(0), xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax),
-      viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0),
-      numClips(0), madeCursors{}, windowGone(false)
+      xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax), viewYe(planeMax),
+      subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0), madeCursors{},
+      windowGone(false)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -270,24 +269,23 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     XSetFunction(display, gc_BOLD, GXcopy);
     XSetLineAttributes(display, gc_BOLD, 2, LineSolid, CapButt, JoinBevel);
 
-    colormap1 = DefaultColormap(display, screen);
     struct ValueColor {
         const char* rgb;
-        XColor* color;
         GC gc;
     } const valueColors[5] = {
-        {bar_color_ONE, &color_ONE, gc_ONE},
-        {bar_color_ZERO, &color_ZERO, gc_ZERO},
-        {bar_color_UNINITIALIZED, &color_UNINITIALIZED, gc_UNINITIALIZED},
-        {bar_color_XXX, &color_XXX, gc_XXX},
-        {bar_color_HIZ, &color_HIZ, gc_HIZ},
+        {bar_color_ONE, gc_ONE},
+        {bar_color_ZERO, gc_ZERO},
+        {bar_color_UNINITIALIZED, gc_UNINITIALIZED},
+        {bar_color_XXX, gc_XXX},
+        {bar_color_HIZ, gc_HIZ},
     };
     for (const ValueColor& v : valueColors) {
-        XParseColor(display, colormap1, v.rgb, v.color);
-        XAllocColor(display, colormap1, v.color);
-        foreground1 = v.color->pixel;
+        // A colour that cannot be had leaves pixel 0.
+        XColor color{};
+        XParseColor(display, cm, v.rgb, &color);
+        XAllocColor(display, cm, &color);
         XSetBackground(display, v.gc, background);
-        XSetForeground(display, v.gc, foreground1);
+        XSetForeground(display, v.gc, color.pixel);
         XSetFunction(display, v.gc, GXcopy);
     }
 
@@ -373,14 +371,6 @@ void Windex::setView(int xs, int ys, int xe, int ye)
     viewYe = ye;
 }
 
-void Windex::getView(int* xs, int* ys, int* xe, int* ye)
-{
-    *xs = viewXs;
-    *ys = viewYs;
-    *xe = viewXe;
-    *ye = viewYe;
-}
-
 void Windex::resetView()
 {
     viewXs = 0;
@@ -450,8 +440,7 @@ void Windex::setCursor(int which)
         if (!madeCursors[which])
             madeCursors[which] = XCreateFontCursor(display, (unsigned)cursor_shape[which]);
     }
-    cursor = madeCursors[which];
-    XDefineCursor(display, window, cursor);
+    XDefineCursor(display, window, madeCursors[which]);
 }
 
 // The pixel box of a schematic rectangle, extents made positive and clipped

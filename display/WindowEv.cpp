@@ -205,9 +205,3 @@ void Windex::adjustSubWindow(int state, int xn, int yn, int xo, int yo)
         subWinYe = clampToView(float(subWinYe) + dy);
     drawSubWindow();
 }
-
-void Windex::buttonPoint(int x, int y)
-{
-    if (display)
-        XDrawImageString(display, window, gc, x, y, "X", 1);
-}

@@ -38,8 +38,6 @@ void updateLevelHeading(SchematicCell* ptr, char* s);
 void getSubCell(SchematicCell* ptr, char* sa, char* sb, SchematicCell** next);
 // The sub-cell of ptr named by exactly this text, or null.
 SchematicCell* findSubCell(const SchematicCell* ptr, std::string_view name);
-void dumpSchematicLevel(SchematicCell* p);
-void dumpSchematicCell(SchematicCell* p);
 
 // A field is two characters, or five with the second corner not above or
 // left of the first.

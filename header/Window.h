@@ -26,7 +26,6 @@ public:
     unsigned long subwin;  // sub-window pixel XOR background
     XEvent event;
     static int cursor_shape[10];
-    Cursor cursor;
     int xPixels, yPixels;
     int viewXs, viewYs, viewXe, viewYe;
     int subWinXs, subWinYs, subWinXe, subWinYe;
@@ -45,7 +44,6 @@ public:
     int hScale(int h);
 
     void setView(int xs, int ys, int xe, int ye);
-    void getView(int* xs, int* ys, int* xe, int* ye);
     void resetView();
     void showView();
     void reviseView(int xa, int ya, int xb, int yb);
@@ -77,7 +75,6 @@ public:
     void repaint();
     int pointInSubWindow(int x, int y);
     void adjustSubWindow(int state, int xn, int yn, int xo, int yo);
-    void buttonPoint(int x, int y);
 
 private:
     Cursor madeCursors[10];  // one font cursor per handle code, made on first use
@@ -98,11 +95,6 @@ private:
 
 // Fills in the colour of one logic value, and the 2-pixel line context.
 extern GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
-extern Colormap colormap1;
-extern XColor color_ONE, color_ZERO, color_UNINITIALIZED, color_XXX, color_HIZ;
-extern unsigned long foreground1;
-extern char bar_color_ONE[8], bar_color_ZERO[8], bar_color_UNINITIALIZED[8], bar_color_XXX[8],
-    bar_color_HIZ[8];
 
 // X error handlers: a protocol error ends the run and is told after it; a
 // lost connection ends the program.
