@@ -41,6 +41,8 @@ public:
     ComponentNode* ptr;
     int componentIndex;
     functionPointer logicEvaluate;
+    // This hook and heapQueueEventTriggered are registration's arguments,
+    // kept for the circuit code that passes them; the kernel never calls them.
     SecondaryEvaluatePointer secondaryEvaluate;
     const int* iconArray;
     functionPointer drawDynamic;
