@@ -1,7 +1,15 @@
 // The window as the kernel sees it, reached through the display state.
 #include "Display.h"
 #include "Ph5.h"
+#include "SchCell.h"
 #include "Window.h"
+
+namespace {
+
+// The layout's tree lives until the program ends.
+SchematicCell* schematicRoot = nullptr;
+
+}  // namespace
 
 bool windowOpen()
 {
@@ -13,7 +21,20 @@ void drawTimeLine(uint64_t time, int queueLength, int stall)
     phaseFive->windexPointer->drawTimeAndQueue(time, queueLength, stall);
 }
 
-void drawSubWindowFrame() { phaseFive->windexPointer->drawSubWindow(); }
+void layOutAndDrawSchematic()
+{
+    schematicRoot = new SchematicCell;
+    phaseFive->componentTiling(schematicRoot);
+    phaseFive->drawPicture(PhaseFive::withLines | PhaseFive::withSuperProbes |
+                           PhaseFive::withFrame);
+    phaseFive->superProbeCollect = 0;
+}
+
+void drawSelectedSuperProbes()
+{
+    if (phaseFive->superProbeSelect)
+        phaseFive->displaySuperProbes();
+}
 
 void zoomStartView(int xa, int ya, int xb, int yb)
 {

@@ -41,14 +41,6 @@ void character(int c)
         controlKeyOperate(c);
 }
 
-// Clears and draws the picture without interconnecting lines.
-void drawWithoutLines(Windex* win)
-{
-    win->clear();
-    phaseFive->drawSchematic();
-    phaseFive->drawPanes();
-}
-
 void pickUpSubWindow(int x, int y)
 {
     panState = phaseFive->windexPointer->pointInSubWindow(x, y);
@@ -58,21 +50,18 @@ void pickUpSubWindow(int x, int y)
     }
 }
 
+// A new view is drawn without interconnecting lines.
 void viewSubWindow(int, int)
 {
-    Windex* win = phaseFive->windexPointer;
-    win->subWinToViewWin();
-    drawWithoutLines(win);
-    win->drawSubWindow();
+    phaseFive->windexPointer->subWinToViewWin();
+    phaseFive->drawPicture(PhaseFive::clearWindow | PhaseFive::withFrame);
 }
 
 void viewWholeSchematic(int, int)
 {
-    Windex* win = phaseFive->windexPointer;
-    win->resetView();
-    drawWithoutLines(win);
-    win->setSubWin();
-    win->drawSubWindow();
+    phaseFive->windexPointer->resetView();
+    phaseFive->windexPointer->setSubWin();
+    phaseFive->drawPicture(PhaseFive::clearWindow | PhaseFive::withFrame);
 }
 
 void rememberCorner(int x, int y)

@@ -85,11 +85,10 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         }
         if (e.count == 0 || numClips == 16) {
             XSetClipRectangles(display, gc, 0, 0, clips, numClips, Unsorted);
-            phaseFive->drawSchematic();
-            if (phaseFive->newWindowingMode && phaseFive->interconnectFlag)
-                phaseFive->connect();
-            phaseFive->drawPanes();
-            drawSubWindow();
+            // The classic mouse mode redraws the exposed part without lines.
+            phaseFive->drawPicture(phaseFive->newWindowingMode
+                                       ? PhaseFive::withLines | PhaseFive::withFrame
+                                       : PhaseFive::withFrame);
             XSetClipMask(display, gc, None);
             numClips = 0;
             XWindowAttributes attributes;
@@ -126,20 +125,8 @@ void Windex::waitForEvent()
     }
 }
 
+// Everything but the super probes.
 void Windex::repaint()
 {
-    PhaseFive* p5 = phaseFive;
-    // Before the layout (a -F key) only the panes may report; the sub-window
-    // frame is drawn by exclusive-or, so drawing it here would erase the
-    // first picture's.
-    if (!p5->tilesLaidOut) {
-        p5->drawPanes();
-        return;
-    }
-    clear();
-    p5->drawSchematic();
-    if (p5->interconnectFlag)
-        p5->connect();
-    p5->drawPanes();
-    drawSubWindow();
+    phaseFive->drawPicture(PhaseFive::clearWindow | PhaseFive::withLines | PhaseFive::withFrame);
 }

@@ -1,7 +1,7 @@
 // The display as the kernel calls it: whether a window is open, its event
-// passes, the time line and the sub-window frame, the start zoom, the key
-// operations and the level rule. With these and PhaseFive's drawing
-// members the kernel needs no window header, so it compiles without Xlib.
+// passes, the pictures of the run, the time line, the start zoom, the key
+// operations and the level rule. Through these alone the kernel reaches
+// the display, so it compiles without Xlib.
 #ifndef DISPLAY_H
 #define DISPLAY_H
 
@@ -21,8 +21,13 @@ void waitForWindowEvents();
 // on standard error and ends the program with status 1.
 void exitOnDisplayError();
 
+// The run's first picture: the schematic laid out and drawn whole, its
+// super probes recorded once for every later picture.
+void layOutAndDrawSchematic();
+// A cycle's super probes, while they are selected.
+void drawSelectedSuperProbes();
+
 void drawTimeLine(uint64_t time, int queueLength, int stall);
-void drawSubWindowFrame();
 void zoomStartView(int xa, int ya, int xb, int yb);
 
 void FunctionKeyOperate(int keyChar);

@@ -35,6 +35,11 @@ public:
     void connect();
     void drawPanes();
     void displaySuperProbes();
+
+    // What a picture adds to the schematic and the panes; the lines and the
+    // super probes only while their keys have them on.
+    enum PicturePart { clearWindow = 1, withLines = 2, withSuperProbes = 4, withFrame = 8 };
+    void drawPicture(int parts);
 };
 
 extern PhaseFive* phaseFive;

@@ -4,15 +4,10 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
-#include "Ph5.h"
-#include "SchCell.h"
 #include "Display.h"
 #include "RunTime.h"
 #include "cmdLine.h"
 #include "Counters.h"
-
-// The layout's tree lives until the program ends.
-SchematicCell* schematicRoot = nullptr;
 
 namespace {
 
@@ -115,16 +110,7 @@ void PhaseFour::run()
         FunctionKeyOperate(static_cast<signed char>(*c) - '0');
     for (const char* c = CursorKeyString; *c; ++c)
         CursorKeyOperate(static_cast<signed char>(*c) - '0');
-    schematicRoot = new SchematicCell;
-    phaseFive->componentTiling(schematicRoot);
-    phaseFive->drawSchematic();
-    phaseFive->superProbeCollect = 0;
-    if (phaseFive->interconnectFlag)
-        phaseFive->connect();
-    phaseFive->drawPanes();
-    if (phaseFive->superProbeSelect)
-        phaseFive->displaySuperProbes();
-    drawSubWindowFrame();
+    layOutAndDrawSchematic();
     runInitialize();
     callKeyHandlers();
     done = phaseTwo->numberOfComponents == 0 ? 1 : 0;
@@ -153,8 +139,7 @@ void PhaseFour::run()
         if (displayTimeFlag)
             showTime(*this);
         evaluateActivated();
-        if (phaseFive->superProbeSelect)
-            phaseFive->displaySuperProbes();
+        drawSelectedSuperProbes();
         activated = applyEarliestEvents(*this);
         if (checkEventCountDown > 0) {
             --checkEventCountDown;
