@@ -11,6 +11,14 @@ SchematicCell* schematicRoot = nullptr;
 
 }  // namespace
 
+void openDisplay() { phaseFive = new PhaseFive; }
+
+void closeDisplay()
+{
+    delete phaseFive;
+    phaseFive = nullptr;
+}
+
 bool windowOpen()
 {
     return phaseFive && phaseFive->windexPointer && phaseFive->windexPointer->display != nullptr;

@@ -3,6 +3,8 @@
 #include "Window.h"
 #include "WindowTitle.h"
 
+PhaseFive* phaseFive = nullptr;
+
 PhaseFive::PhaseFive()
     : windexPointer(new Windex(windowTitle)), superProbeCollect(1), superProbeSelect(0),
       newWindowingMode(1), currentGraphicDisplayLevel(1), interconnectFlag(1), labelGateFlag(1),

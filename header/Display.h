@@ -1,11 +1,16 @@
-// The display as the kernel calls it: whether a window is open, its event
-// passes, the pictures of the run, the time line, the start zoom, the key
-// operations and the level rule. Through these alone the kernel reaches
-// the display, so it compiles without Xlib.
+// The display as the kernel calls it: its making and deletion, whether a
+// window is open, its event passes, the pictures of the run, the time line,
+// the start zoom, the key operations and the level rule. Through these alone
+// the kernel reaches the display, so it compiles without Xlib.
 #ifndef DISPLAY_H
 #define DISPLAY_H
 
 #include <cstdint>
+
+// The display state and its window: made after the event queue, deleted
+// first at the end.
+void openDisplay();
+void closeDisplay();
 
 bool windowOpen();
 

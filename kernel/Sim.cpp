@@ -8,11 +8,8 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
-#include "Ph5.h"
 #include "Display.h"
 #include "cmdLine.h"
-
-PhaseFive* phaseFive = nullptr;
 
 namespace {
 
@@ -56,17 +53,14 @@ void Sim(int argc, char** argv, void (*build)())
         outOfMemory();
     }
     phaseFour = new PhaseFour;
-    phaseFive = new PhaseFive;
+    openDisplay();
     if (zFlagSet)
         zoomStartView(zSetXa, zSetYa, zSetXb, zSetYb);
 
     if (!earlyExitFlag)
         phaseFour->run();
 
-    if (phaseFive) {
-        delete phaseFive;
-        phaseFive = nullptr;
-    }
+    closeDisplay();
     if (phaseFour) {
         delete phaseFour;
         phaseFour = nullptr;
