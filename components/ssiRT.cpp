@@ -168,7 +168,7 @@ void clock(int cind)
 void stop(int cind)
 {
     if (dataPin(cind, 0) == ONE)
-        done = 1;
+        stopRun();
 }
 
 static inline void paneOf(int cind, SignalValue v, bool isProbe)

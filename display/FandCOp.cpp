@@ -1,7 +1,6 @@
 // The key bindings: function codes (function keys, control characters, -F)
 // and cursor codes (arrow keys, -K), one table a family, and the legend
 // printed from them.
-#include <climits>
 #include <iostream>
 #include "Display.h"
 #include "WindowEv.h"
@@ -23,7 +22,6 @@ struct KeyBinding {
 
 void toggle(int& flag) { flag = flag ? 0 : 1; }
 
-void restart() { reStart = 1; }
 void toggleLines() { toggle(phaseFive->interconnectFlag); }
 void toggleLabels() { toggle(phaseFive->labelGateFlag); }
 void toggleLeads() { toggle(phaseFive->drawComponentLeadsFlag); }
@@ -32,7 +30,6 @@ void toggleTimeLine() { toggle(displayTimeFlag); }
 void toggleMuxOnly() { toggle(connectMuxOnlyFlag); }
 void toggleSuperProbes() { toggle(phaseFive->superProbeSelect); }
 void toggleWindowing() { toggle(phaseFive->newWindowingMode); }
-void exitRun() { done = 1; }
 
 int& level() { return phaseFive->currentGraphicDisplayLevel; }
 int deepest() { return phaseTwo ? phaseTwo->maxGraphicDisplayLevel : 1; }
@@ -50,7 +47,7 @@ void levelDown()
 }
 
 const KeyBinding functionKeys[] = {
-    {1, restart, false, "F1 Reset Simulation to Time Zero (restart)"},
+    {1, restartRun, false, "F1 Reset Simulation to Time Zero (restart)"},
     {2, toggleLines, true, "F2 Toggle Interconnecting Lines Drawing"},
     {3, toggleLabels, true, "F3 Toggle Component Labels Drawing"},
     {4, toggleLeads, true, "F4 Toggle Connection Tabs Drawing"},
@@ -59,7 +56,7 @@ const KeyBinding functionKeys[] = {
     {7, toggleMuxOnly, false, "F7 Toggle Interconnecting Lines for Mux'es Only"},
     {8, toggleSuperProbes, true, "F8 Toggle SuperProbe Display"},
     {9, toggleWindowing, true, "F9 Toggle Windowing Mode"},
-    {10, exitRun, false, "F10 Exit"},
+    {10, stopRun, false, "F10 Exit"},
     {20, levelUp, true, nullptr},
     {21, levelDeepest, true, nullptr},
     {24, levelTop, true, nullptr},
@@ -87,24 +84,11 @@ const KeyBinding controlKeys[] = {
     {12, asFunctionKey<31>, false, "Control-l:  re-paint"},
 };
 
-void slower()
-{
-    if (stallLevel < INT_MAX)
-        stallLevel++;
-}
-void fullSpeed() { stallLevel = 0; }
-void faster()
-{
-    if (stallLevel > 0)
-        stallLevel--;
-}
-void toggleHalt() { toggle(haltFlag); }
-
 // The new slow-down level shows in the time line; nothing repaints.
 const KeyBinding cursorKeys[] = {
-    {0, slower, false, nullptr},
+    {0, slowDown, false, nullptr},
     {1, fullSpeed, false, nullptr},
-    {2, faster, false, nullptr},
+    {2, speedUp, false, nullptr},
     {3, toggleHalt, false, nullptr},
 };
 

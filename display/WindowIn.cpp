@@ -103,7 +103,7 @@ void Windex::checkEvent(int& eventType, int& keyChar)
     case DestroyNotify:
         // Closed from outside: the run ends as by F10.
         windowGone = true;
-        done = 1;
+        stopRun();
         break;
     default: break;
     }

@@ -22,7 +22,7 @@ int catchError(Display* display, XErrorEvent* error)
         XGetErrorText(display, error->error_code, errorText, sizeof errorText);
         errorRequest = error->request_code;
     }
-    done = 1;
+    stopRun();
     return 0;
 }
 

@@ -91,7 +91,7 @@ bool applyEarliestEvents(PhaseFour& p4)
 
 // Up to 2 to the power of the slow-down level waits of 1 ms, each followed
 // by a poll; a quit or restart cuts it short.
-void slowDown(const PhaseFour& p4)
+void stallCycle(const PhaseFour& p4)
 {
     for (int stalls = 0; stalls < (1 << std::min(std::max(stallLevel, 0), maxStallExponent));
          ++stalls) {
@@ -113,7 +113,7 @@ void PhaseFour::run()
     layOutAndDrawSchematic();
     runInitialize();
     callKeyHandlers();
-    done = phaseTwo->numberOfComponents == 0 ? 1 : 0;
+    startRun(phaseTwo->numberOfComponents);
 
     // Without a window no key can arrive: once nothing is queued and nothing
     // is activated, nothing can change any more, and a halt never ends.
@@ -133,7 +133,7 @@ void PhaseFour::run()
         if (reStart) {
             runInitialize();
             callKeyHandlers();
-            reStart = 0;
+            endRestart();
         }
         ++kernelCounters.cycles;
         if (displayTimeFlag)
@@ -148,6 +148,6 @@ void PhaseFour::run()
             pollWindowWhenIdle(!activated && !reStart && stallLevel <= 0 && skewHeap.isEmpty());
         }
         if (stallLevel > 0)
-            slowDown(*this);
+            stallCycle(*this);
     }
 }
