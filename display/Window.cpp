@@ -13,11 +13,13 @@
 #include "cmdLine.h"
 #include "RunTime.h"
 
-GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
-
 int Windex::cursor_shape[10] = {2, 52, 134, 116, 136, 108, 108, 12, 116, 14};
 
 namespace {
+
+// The window's fills in the colour of one logic value, and its 2-pixel line
+// context; closing the connection releases them.
+GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
 
 // The colours of the value fills.
 const char bar_color_ONE[] = "#008000";
@@ -175,8 +177,8 @@ int clampToView(float f)
 Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
       xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax), viewYe(planeMax),
-      subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0), madeCursors{},
-      windowGone(false)
+      subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0), panState(0), lastPanX(0),
+      lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{}, windowGone(false)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);

@@ -10,10 +10,6 @@
 #include "Window.h"
 #include "Ph2.h"
 
-int panState = 0;
-int lastPanX = 0, lastPanY = 0;
-int viewXlast = 0, viewYlast = 0;
-
 namespace {
 
 void characterKey(int c)
@@ -41,45 +37,50 @@ void character(int c)
         controlKeyOperate(c);
 }
 
+// The display state's window: its view, its sub-window and the mouse.
+Windex& windex() { return *phaseFive->windexPointer; }
+
 void pickUpSubWindow(int x, int y)
 {
-    panState = phaseFive->windexPointer->pointInSubWindow(x, y);
-    if (panState != 0) {
-        lastPanX = x;
-        lastPanY = y;
+    Windex& win = windex();
+    win.panState = win.pointInSubWindow(x, y);
+    if (win.panState != 0) {
+        win.lastPanX = x;
+        win.lastPanY = y;
     }
 }
 
 // A new view is drawn without interconnecting lines.
 void viewSubWindow(int, int)
 {
-    phaseFive->windexPointer->subWinToViewWin();
+    windex().subWinToViewWin();
     phaseFive->drawPicture(PhaseFive::clearWindow | PhaseFive::withFrame);
 }
 
 void viewWholeSchematic(int, int)
 {
-    phaseFive->windexPointer->resetView();
-    phaseFive->windexPointer->setSubWin();
+    windex().resetView();
+    windex().setSubWin();
     phaseFive->drawPicture(PhaseFive::clearWindow | PhaseFive::withFrame);
 }
 
 void rememberCorner(int x, int y)
 {
-    viewXlast = x;
-    viewYlast = y;
+    windex().viewXlast = x;
+    windex().viewYlast = y;
 }
 
 void resetAndRepaint(int, int)
 {
-    phaseFive->windexPointer->resetView();
-    phaseFive->windexPointer->repaint();
+    windex().resetView();
+    windex().repaint();
 }
 
 void zoomToCorners(int x, int y)
 {
-    phaseFive->windexPointer->reviseView(viewXlast, viewYlast, x, y);
-    phaseFive->windexPointer->repaint();
+    Windex& win = windex();
+    win.reviseView(win.viewXlast, win.viewYlast, x, y);
+    win.repaint();
 }
 
 struct ButtonBinding {
@@ -113,16 +114,17 @@ void buttonRelease(int word)
 {
     if (pointerButton(word) != 1)
         return;
-    panState = 0;
-    phaseFive->windexPointer->setCursor(0);
+    windex().panState = 0;
+    windex().setCursor(0);
 }
 
 void pointerMotion(int word)
 {
+    Windex& win = windex();
     int x = pointerX(word), y = pointerY(word);
-    phaseFive->windexPointer->adjustSubWindow(panState, x, y, lastPanX, lastPanY);
-    lastPanX = x;
-    lastPanY = y;
+    win.adjustSubWindow(win.panState, x, y, win.lastPanX, win.lastPanY);
+    win.lastPanX = x;
+    win.lastPanY = y;
 }
 
 struct EventBinding {
@@ -151,11 +153,11 @@ int handleWindowEvent(int eventType, int keyChar)
 int anyWindowEvents()
 {
     int eventType = evNone, keyChar = 0;
-    phaseFive->windexPointer->checkEvent(eventType, keyChar);
+    windex().checkEvent(eventType, keyChar);
     return handleWindowEvent(eventType, keyChar);
 }
 
-void waitForWindowEvents() { phaseFive->windexPointer->waitForEvent(); }
+void waitForWindowEvents() { windex().waitForEvent(); }
 
 int Windex::pointInSubWindow(int x, int y)
 {

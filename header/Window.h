@@ -31,6 +31,11 @@ public:
     int subWinXs, subWinYs, subWinXe, subWinYe;
     XRectangle clips[16];
     int numClips;
+    // The mouse: the sub-window handle picked up (0 for none), the last drag
+    // position, the first corner of a classic-mode zoom.
+    int panState;
+    int lastPanX, lastPanY;
+    int viewXlast, viewYlast;
 
     explicit Windex(const char* labelString);
     ~Windex();
@@ -92,9 +97,6 @@ private:
     void waitUntilMapped();
     void awaitServer();
 };
-
-// Fills in the colour of one logic value, and the 2-pixel line context.
-extern GC gc_ONE, gc_ZERO, gc_UNINITIALIZED, gc_XXX, gc_HIZ, gc_BOLD;
 
 // X error handlers: a protocol error ends the run and is told after it; a
 // lost connection ends the program.

@@ -4,12 +4,6 @@
 
 #include "Display.h"
 
-// Mouse state: the handle picked up, the last drag position, the first
-// corner of a classic-mode zoom.
-extern int panState;
-extern int lastPanX, lastPanY;
-extern int viewXlast, viewYlast;
-
 // A control character (0 to 31, or negative): its function code, or a report.
 void controlKeyOperate(int c);
 

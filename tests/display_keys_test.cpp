@@ -55,7 +55,6 @@ protected:
         handled.clear();
         done = reStart = haltFlag = stallLevel = 0;
         displayTimeFlag = connectMuxOnlyFlag = 0;
-        panState = lastPanX = lastPanY = viewXlast = viewYlast = 0;
     }
     void TearDown() override
     {
@@ -222,20 +221,20 @@ TEST_F(DisplayKeys, WindowingModeMouse)
     Windex& w = win();
     // A press in the sub-window's middle picks it up; a drag moves it.
     handleWindowEvent(evButtonPress, pointerWord(1, 512, 412));
-    EXPECT_EQ(panState, 1);
+    EXPECT_EQ(w.panState, 1);
     handleWindowEvent(evPointerMotion, pointerWord(0, 612, 412));
     float dx = float(16777215) * float(100) / float(1025);
     EXPECT_EQ(w.subWinXs, int(float(6291453) + dx));
     EXPECT_EQ(w.subWinXe, int(float(10485755) + dx));
     EXPECT_EQ(w.subWinYs, 6291453);
-    EXPECT_EQ(lastPanX, 612);
+    EXPECT_EQ(w.lastPanX, 612);
     handleWindowEvent(evButtonRelease, pointerWord(1, 612, 412));
-    EXPECT_EQ(panState, 0);
+    EXPECT_EQ(w.panState, 0);
     // Released, a drag moves nothing; nor does one after a press outside.
     int xs = w.subWinXs;
     handleWindowEvent(evPointerMotion, pointerWord(0, 700, 412));
     handleWindowEvent(evButtonPress, pointerWord(1, 10, 10));
-    EXPECT_EQ(panState, 0);
+    EXPECT_EQ(w.panState, 0);
     handleWindowEvent(evPointerMotion, pointerWord(0, 20, 20));
     EXPECT_EQ(w.subWinXs, xs);
 
@@ -264,9 +263,9 @@ TEST_F(DisplayKeys, ClassicModeMouse)
     FunctionKeyOperate(9);
     ASSERT_EQ(phaseFive->newWindowingMode, 0);
     handleWindowEvent(evButtonPress, pointerWord(1, 100, 100));
-    EXPECT_EQ(viewXlast, 100);
-    EXPECT_EQ(viewYlast, 100);
-    EXPECT_EQ(panState, 0);
+    EXPECT_EQ(w.viewXlast, 100);
+    EXPECT_EQ(w.viewYlast, 100);
+    EXPECT_EQ(w.panState, 0);
     handleWindowEvent(evPointerMotion, pointerWord(0, 300, 300));
     EXPECT_EQ(w.subWinXs, 6291453);
     handleWindowEvent(evButtonPress, pointerWord(3, 200, 300));
@@ -329,9 +328,9 @@ State now()
                  stallLevel,
                  haltFlag,
                  repaints,
-                 panState,
-                 viewXlast,
-                 viewYlast,
+                 w.panState,
+                 w.viewXlast,
+                 w.viewYlast,
                  w.viewXs,
                  w.viewYe,
                  w.subWinXs,
@@ -404,13 +403,14 @@ void reset()
     p5.labelLinesFlag = p5.superProbeSelect = 0;
     p5.newWindowingMode = 1;
     p5.currentGraphicDisplayLevel = 3;
-    p5.windexPointer->resetView();
-    p5.windexPointer->setSubWin();
+    Windex& w = *p5.windexPointer;
+    w.resetView();
+    w.setSubWin();
+    w.panState = w.lastPanX = w.lastPanY = w.viewXlast = w.viewYlast = 0;
     displayTimeFlag = connectMuxOnlyFlag = 0;
     done = reStart = haltFlag = 0;
     stallLevel = 2;
     repaints = 0;
-    panState = lastPanX = lastPanY = viewXlast = viewYlast = 0;
 }
 
 template <class Input>
@@ -495,7 +495,7 @@ TEST_F(DisplayKeys, UnusedEventCodesAndButtonsDoNothing)
                     continue;
                 reset();
                 phaseFive->newWindowingMode = windowing;
-                panState = 1;
+                phaseFive->windexPointer->panState = 1;
                 State before = now();
                 EXPECT_EQ(stderrOf(code, pointerWord(button, 500, 400)), "");
                 EXPECT_TRUE(now() == before) << windowing << " " << button << " " << code;
