@@ -37,6 +37,9 @@ void zoomStartView(int xa, int ya, int xb, int yb);
 
 void FunctionKeyOperate(int keyChar);
 void CursorKeyOperate(int keyChar);
+// The letters of the -F and the -K word as their function and cursor codes,
+// before the first picture.
+void applyStartKeys(const char* functionKeyLetters, const char* cursorKeyLetters);
 // The legend of the function keys and control characters, on standard output.
 void writeKeyLegend();
 

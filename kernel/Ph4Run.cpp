@@ -106,10 +106,7 @@ void stallCycle(const PhaseFour& p4)
 
 void PhaseFour::run()
 {
-    for (const char* c = FunctionKeyString; *c; ++c)
-        FunctionKeyOperate(static_cast<signed char>(*c) - '0');
-    for (const char* c = CursorKeyString; *c; ++c)
-        CursorKeyOperate(static_cast<signed char>(*c) - '0');
+    applyStartKeys(FunctionKeyString, CursorKeyString);
     layOutAndDrawSchematic();
     runInitialize();
     callKeyHandlers();

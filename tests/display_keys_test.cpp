@@ -456,6 +456,29 @@ TEST_F(DisplayKeys, EveryCursorCode)
     expectEveryCode(cursorEffects, CursorKeyOperate, evCursorKey, "Unused Cursor key = ");
 }
 
+// A letter of the -F or -K word acts as the code of its family that is the
+// letter minus '0'.
+TEST_F(DisplayKeys, EveryStartKeyLetter)
+{
+    for (int c = -128; c <= 127; c++) {
+        if (c == 0)
+            continue;
+        const char word[] = {char(c), '\0'};
+        for (bool cursor : {false, true}) {
+            const Effect* e =
+                cursor ? effectOf(std::begin(cursorEffects), std::end(cursorEffects), c - '0')
+                       : effectOf(std::begin(functionEffects), std::end(functionEffects), c - '0');
+            reset();
+            State expected = after(now(), e);
+            std::string err =
+                errorsOf([&] { applyStartKeys(cursor ? "" : word, cursor ? word : ""); });
+            const std::string unused = cursor ? "Unused Cursor key = " : "Unused Function key F";
+            EXPECT_EQ(err, e ? "" : unused + std::to_string(c - '0') + "\n") << c;
+            EXPECT_TRUE(now() == expected) << c << (cursor ? " in -K" : " in -F");
+        }
+    }
+}
+
 TEST_F(DisplayKeys, EveryControlCharacter)
 {
     for (int c = -128; c <= 31; c++) {
