@@ -3,8 +3,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-#include "ScrnTile.h"
+#include "Ph2.h"
 #include "Ph5.h"
+#include "SchCell.h"
+#include "ScrnTile.h"
 
 static char noDesignation[1] = "";
 

@@ -1,8 +1,10 @@
 // Every super probe drawn with the present value of its wire.
-#include "SupDisp.h"
 #include "Ph5.h"
 #include "Ph3.h"
 #include "Pane.h"
+
+// Super probes are drawn at two thirds of their tab.
+static const float superProbeShrink = 0.66f;
 
 void PhaseFive::displaySuperProbes()
 {

@@ -5,14 +5,7 @@
 #include <cstdint>
 #include "ArrayBlocks.h"
 #include "Ph1.h"
-
-// A component's rectangle in schematic coordinates, filled by the layout.
-class ScreenTile {
-public:
-    int x, y, w, h;
-
-    ScreenTile();
-};
+#include "ScrnTile.h"
 
 class PhaseTwo {
 public:

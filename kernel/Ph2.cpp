@@ -90,10 +90,6 @@ T* arrayOf(int n, T* values)
 
 }
 
-// The rectangle starts empty so that a drawing before the layout reads
-// defined values.
-ScreenTile::ScreenTile() : x(0), y(0), w(0), h(0) {}
-
 PhaseTwo::PhaseTwo()
     : numberOfSignals(0), numberOfComponents(0), numberOfSwitches(0), maxGraphicDisplayLevel(1),
       logicEvaluate(nullptr), secondaryEvaluate(nullptr), drawDynamic(nullptr),

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "Ph2.h"
 #include "Ph5.h"
-#include "ScrnTile.h"
+#include "SchCell.h"
 #include "XPicture.h"
 #include "cmdLine.h"
 
