@@ -1,4 +1,4 @@
-// The window as the kernel sees it, reached through the display state.
+// The display as the kernel calls it, through the display state.
 #include "Display.h"
 #include "Ph5.h"
 #include "SchCell.h"

@@ -1,4 +1,6 @@
-// Run-time state of every wire and component, and the activation lists.
+// The run-time state: every wire's present value and its last scheduled
+// change, the activation lists and the activation marks; and the
+// connectivity warnings given before the lists are formed.
 #ifndef PH3_H
 #define PH3_H
 

@@ -1,5 +1,6 @@
 // The display state of one run: the window, the tab and super-probe lists,
-// the drawing flags and the display level.
+// the drawing flags and the display level; and the layout and the drawing of
+// the schematic, whose whole pictures all go through drawPicture.
 #ifndef PH5_H
 #define PH5_H
 
@@ -23,7 +24,7 @@ public:
     int labelGateFlag;
     int drawComponentLeadsFlag;
     int labelLinesFlag;
-    int tilesLaidOut;  // set by componentTiling; nothing is drawn before
+    int tilesLaidOut;  // set by componentTiling; before it only the panes are drawn
 
     PhaseFive();
     ~PhaseFive();

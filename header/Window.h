@@ -1,6 +1,7 @@
 // The window object: the X connection, colours, graphics contexts, the view
-// that maps schematic coordinates onto pixels, the sub-window and the
-// drawing primitives. Without a display every primitive does nothing.
+// that maps schematic coordinates onto pixels, the sub-window, the mouse
+// state, the drawing primitives and the reading of window events. Without a
+// display every primitive does nothing.
 #ifndef WINDOW_H
 #define WINDOW_H
 
