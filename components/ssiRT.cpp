@@ -84,15 +84,16 @@ static SignalValue trueComplementOr(int cind)
     return r;
 }
 
-void and (int cind) { drive(cind, smallestData(cind)); }
-void or (int cind) { drive(cind, largestData(cind)); }
+// The formatter takes the names and, or and xor for operators.
+// clang-format off
+void and(int cind) { drive(cind, smallestData(cind)); }
+void or(int cind) { drive(cind, largestData(cind)); }
 void not(int cind) { drive(cind, inverted(dataPin(cind, 0))); }
 void nand(int cind) { drive(cind, inverted(smallestData(cind))); }
 void nor(int cind) { drive(cind, inverted(largestData(cind))); }
-void xor (int cind) { drive(cind, parity(cind)); } void xnor(int cind)
-{
-    drive(cind, inverted(parity(cind)));
-}
+void xor(int cind) { drive(cind, parity(cind)); }
+void xnor(int cind) { drive(cind, inverted(parity(cind))); }
+// clang-format on
 
 void multiLevelCompare(int cind) { drive(cind, dataPin(cind, 0) == dataPin(cind, 1) ? ONE : ZERO); }
 

@@ -3,14 +3,17 @@
 #ifndef SSIRT_H
 #define SSIRT_H
 
-// Gate evaluators.
-void and (int cind);
-void or (int cind);
+// Gate evaluators. The formatter takes the names and, or and xor for
+// operators.
+// clang-format off
+void and(int cind);
+void or(int cind);
 void not(int cind);
 void nand(int cind);
 void nor(int cind);
-void xor (int cind);
+void xor(int cind);
 void xnor(int cind);
+// clang-format on
 void multiLevelCompare(int cind);
 void iand(int cind);
 void inand(int cind);
