@@ -46,7 +46,7 @@ void Register(const SD& sd, const Signal& enable, const Signal& write, const Sig
               const Signal& out)
 {
     if (dataIn.length != out.length || write.length != 1 || enable.length != 1)
-        msiFatal("I/O lengths mismatch for Register ", decalText(sd), " at ", sd.graphicPosition,
+        msiFatal("I/O lengths mismatch for Register ", sd.decal, " at ", sd.graphicPosition,
                  " dataIn.length = ", dataIn.length, " write.length = ", write.length,
                  " enable.length = ", enable.length, " out.length = ", out.length);
     addStandardComponent(enabledRegister, rectIcon, "Register", sd, dataIn, (enable, write), out);
@@ -59,13 +59,13 @@ void BitAddressibleRegister(const SD& sd, const Signal& clear, const Signal& set
 {
     if (clear.length != 1 || set.length != 1 || enable.length != 1 || write.length != 1 ||
         bitIn.length != 1 || bitOut.length != 1)
-        msiFatal("Signal length error for AddressibleRegister ", decalText(sd), " at ",
+        msiFatal("Signal length error for AddressibleRegister ", sd.decal, " at ",
                  sd.graphicPosition,
                  " clear, set, enable, write, bitIn or bitOut more than a"
                  " single bit.");
     if (readAddress.length != writeAddress.length ||
         registerOut.length != powerOfTwo(readAddress.length))
-        msiFatal("Signal length error for AddressibleRegister ", decalText(sd), " at ",
+        msiFatal("Signal length error for AddressibleRegister ", sd.decal, " at ",
                  sd.graphicPosition, " Read/Write Address or Output lengths do not agree.");
     addStandardComponent(bitAddressibleRegister, rectIcon, "BitAddrReg", sd,
                          ((bitIn, writeAddress), readAddress), (((clear, set), enable), write),

@@ -25,7 +25,7 @@ static void multiPort(const char* kind, const char* defaultDecal, int zeroIsZERO
     bool sane = numberOfWords >= 0 && w >= 0 && a >= 0 && reads >= 0 && writes >= 0 &&
                 a <= maxAddressBits && storeWords <= INT_MAX;
     if (!sane)
-        msiFatal("Error--", kind, decalText(sd), " at ", sd.graphicPosition,
+        msiFatal("Error--", kind, sd.decal, " at ", sd.graphicPosition,
                  ": parameter error numberOfWords = ", numberOfWords,
                  " bitWordWidth = ", bitWordWidth, " portAddressSize = ", portAddressSize,
                  " numberOfReadPorts = ", numberOfReadPorts,
@@ -34,7 +34,7 @@ static void multiPort(const char* kind, const char* defaultDecal, int zeroIsZERO
     long long controlLength = writes * (a + 2) + a * reads;
     long long outLength = reads * w;
     if (out.length != outLength || dataIn.length != dataLength || controlIn.length != controlLength)
-        msiFatal("Error--", kind, decalText(sd), " at ", sd.graphicPosition, ": I/O length error\n",
+        msiFatal("Error--", kind, sd.decal, " at ", sd.graphicPosition, ": I/O length error\n",
                  " dataIn.length = ", dataIn.length, " should match: ", dataLength, "\n",
                  " controlIn.length = ", controlIn.length, " should match: ", controlLength, "\n",
                  " out.length = ", out.length, " should match: ", outLength);
@@ -75,12 +75,12 @@ void Rom(const SD& sd, const Signal& in, const Signal& out, int words, int bitsP
     // A failed test registers no contents, so that nothing is read past
     // the caller's bytes; a Rom without contents is refused as well.
     if (!fits)
-        msiFatal("I/O length error--Rom ", decalText(sd), " at ", sd.graphicPosition,
+        msiFatal("I/O length error--Rom ", sd.decal, " at ", sd.graphicPosition,
                  " in.length = ", in.length, " words = ", words, " out.length = ", out.length,
                  " bitsPerWord = ", bitsPerWord,
                  " allocatedBytesPerWord = ", allocatedBytesPerWord);
     if (!contents)
-        msiFatal("Error--Rom ", decalText(sd), " at ", sd.graphicPosition, ": no contents");
+        msiFatal("Error--Rom ", sd.decal, " at ", sd.graphicPosition, ": no contents");
     int parameters[3] = {words, bitsPerWord, allocatedBytesPerWord};
     Signal none(0, "UnNamed");
     addStandardComponent(rom, sep, rectIcon, nullptr, nullptr, nullptr, 0, 0, "Rom", sd, in, none,

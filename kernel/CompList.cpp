@@ -1,7 +1,6 @@
 // The list of registered components; appending numbers them.
 #include <iostream>
 #include "Ph1.h"
-#include "Shown.h"
 
 ComponentList::ComponentList() : numberOfComponents(0), start(nullptr), end(nullptr) {}
 
@@ -38,6 +37,5 @@ void ComponentList::print() const
 
 void ComponentNode::print() const
 {
-    std::cerr << "  componentIndex = " << componentIndex << " decal = " << shown(decal)
-              << std::endl;
+    std::cerr << "  componentIndex = " << componentIndex << " decal = " << decal << std::endl;
 }

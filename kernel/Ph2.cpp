@@ -132,9 +132,6 @@ void PhaseTwo::listsToArrays()
     // into the lists' blocks, and take the blocks over: nothing is copied
     // again, and neighbouring components lie in neighbouring memory.
     ComponentList& components = phaseOne->componentList;
-    // Every text the messages and the layout print is set: a missing one is
-    // the empty text.
-    static char noText[1] = "";
     int i = 0;
     for (const ComponentNode* p = components.start; p && i < n; p = p->ptr, ++i) {
         logicEvaluate[i] = p->logicEvaluate;
@@ -148,8 +145,8 @@ void PhaseTwo::listsToArrays()
         graphicLevel[i] = p->graphicLevel;
         if (p->graphicLevel > maxGraphicDisplayLevel)
             maxGraphicDisplayLevel = p->graphicLevel;
-        rcpos[i] = p->graphicPosition ? p->graphicPosition : noText;
-        decal[i] = p->decal ? p->decal : noText;
+        rcpos[i] = p->graphicPosition;
+        decal[i] = p->decal;
         numberOfDataInputs[i] = p->numberOfDataInputs;
         dataInputs[i] = arrayOf(p->numberOfDataInputs, p->dataInputs);
         numberOfControlInputs[i] = p->numberOfControlInputs;
@@ -182,9 +179,10 @@ void PhaseTwo::listsToArrays()
     frozenTexts.takeOver(phaseOne->signalList.names);
     frozenInts.takeOver(components.ints);
     frozenBytes.takeOver(components.bytes);
+    static char noName[1] = "";
     for (int s = 0; s < numberOfSignals; ++s)
         if (!signalNames[s])
-            signalNames[s] = noText;
+            signalNames[s] = noName;
 
     int row = 0;
     for (const SwitchNode* p = phaseOne->switchList.start; p && row < numberOfSwitches;
