@@ -39,9 +39,17 @@ void Probe(const SD& sd, Signals in, const std::string& label, int numberOfParti
     }
 }
 
+// The row's columns are the letters z down to a, one bit each.
+static const int probeRowColumns = 'z' - 'a' + 1;
+
 // A row of probes one level up from a child cell: bit 0 at 1z, bit 1 at 1y...
 void ProbeH(const SD& sd, Signals in, const std::string& label)
 {
+    // Past a the columns would be other bytes, which are no cell letters.
+    if (in.length > probeRowColumns)
+        ssiFatal("ERROR -- ProbeH at ", sd.graphicPosition,
+                 " length error: ", " in.length = ", in.length, ", more than the ", probeRowColumns,
+                 " cells 1z to 1a");
     SD row(sd, "1z", nullptr);
     row.graphicLevel--;
     char* last = row.graphicPosition;
