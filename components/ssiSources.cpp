@@ -1,5 +1,6 @@
 // Constructors of the sources (switch, pulser, power-on, clock) and of Stop.
 #include <climits>
+#include <iostream>
 #include <string>
 #include "Ph1.h"
 #include "addStCmp.h"
@@ -25,6 +26,30 @@ static void checkSourcePins(const char* name, const SD& sd, Signals out, Signals
                  " length error: ", " out.length = ", out.length, " init.length = ", init.length);
 }
 
+// A key press reaches a switch only as a character from 32 to 127, read as
+// a signed byte: a key with the high bit set arrives negative and one below
+// 32 is a control character, so the component just registered would never
+// be pressed. The run goes on; control bytes of its label are shown as ^@
+// to ^_ so that the warning stays one line.
+static void warnUnpressableKey(const char* name, const SD& sd, char key)
+{
+    int code = static_cast<signed char>(key);
+    if (code > 31)
+        return;
+    std::string label;
+    for (const char* p = phaseOne->componentList.end->decal; *p != '\0'; p++) {
+        if (static_cast<unsigned char>(*p) < 32) {
+            label += '^';
+            label += static_cast<char>(*p + '@');
+        } else {
+            label += *p;
+        }
+    }
+    std::cerr << "Warning -- " << name << " at " << sd.graphicPosition << " label " << label
+              << " has key = " << code << ", outside 32 to 127: no key press reaches it"
+              << std::endl;
+}
+
 static void source(functionPointer evaluate, functionPointer keyHandler, const char* decal,
                    const SD& sd, Signals out, int numberOfIntegerParameters,
                    const int* integerParameters)
@@ -48,6 +73,7 @@ void Switch(const SD& sd, Signals out, char keyChar, Signals init, const std::st
                                      static_cast<unsigned>(out.length - 1 - b));
         phaseOne->switchList.add(out.serialNumber[b], key);
         source(nullptr, toggleSwitch, decal.c_str(), sd, out[b], 1, &initWire);
+        warnUnpressableKey("Switch", sd, key);
     }
 }
 
@@ -61,6 +87,7 @@ void Pulser(const SD& sd, Signals out, char keyChar, int duration, Signals init)
     int parameters[2] = {duration, init.serialNumber[0]};
     phaseOne->switchList.add(out.serialNumber[0], keyChar);
     source(nullptr, togglePulser, decal.c_str(), sd, out, 2, parameters);
+    warnUnpressableKey("Pulser", sd, keyChar);
 }
 
 void PowerOn(const SD& sd, Signals out, int time, Signals init)

@@ -1,5 +1,6 @@
 // The edges of the small-scale interface: a probe row holds one bit per
-// column letter z down to a.
+// column letter z down to a, and a switch or pulser whose key no key press
+// can give is warned about while the circuit builds.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,13 +13,19 @@ RunResult runCase(const std::string& name)
     return runCircuit("ssi_limits", {"-X", "-T", "1000"}, {"SSI_CASE=" + name});
 }
 
-// Every case declares the same wires: Zero, One, finish.
-const int signals = 3;
+// Every case declares the same wires: Zero, One, o1, p1, w3, w5, finish.
+const int signals = 13;
 
 std::string counts(int components)
 {
     return "There are " + std::to_string(components) + " components.\nThere are " +
            std::to_string(signals) + " signals.\n";
+}
+
+std::string unpressable(const std::string& kind, const std::string& label, int key)
+{
+    return "Warning -- " + kind + " at ea label " + label + " has key = " + std::to_string(key) +
+           ", outside 32 to 127: no key press reaches it\n";
 }
 
 }  // namespace
@@ -56,5 +63,37 @@ TEST(SsiLimits, WiderProbeRowIsRefusedAtOnce)
         ASSERT_FALSE(r.timedOut) << c.name;
         EXPECT_EQ(r.status, 1) << c.name;
         EXPECT_EQ(r.err, std::string(c.line) + "\n") << c.name;
+    }
+}
+
+// A key press reaches a switch only as a character from 32 to 127 read as a
+// signed byte; every component on another key gets one line, with control
+// bytes of its label shown as ^@ to ^_, and the run goes on.
+TEST(SsiLimits, KeysNoPressCanGiveAreWarnedAtBuild)
+{
+    struct Case {
+        const char* name;
+        int components;
+        std::string warnings;
+    } const cases[] = {
+        {"switchHighBit", 3, unpressable("Switch", "\xE9:acc", -23)},
+        {"switchReturn", 3, unpressable("Switch", "^M:ret", 13)},
+        // The label's text ends at the key's zero byte.
+        {"switchNul", 3, unpressable("Switch", "", 0)},
+        // Keys }, ~, 127, then -128 and -127 for bits 1 and 0.
+        {"switchClimbsPast127", 7,
+         unpressable("Switch", "}:w5[0]", -128) + unpressable("Switch", "}:w5[0]", -127)},
+        // Keys 30 and 31 for bits 2 and 1, then the space for bit 0.
+        {"switchClimbsOutOfControl", 5,
+         unpressable("Switch", "^^:up", 30) + unpressable("Switch", "^^:up", 31)},
+        {"pulserHighBit", 3, unpressable("Pulser", "\xFF", -1)},
+        {"pulserTab", 3, unpressable("Pulser", "ring", 9)},
+        {"pressableEdges", 7, ""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runCase(c.name);
+        ASSERT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.err, c.warnings + counts(c.components)) << c.name;
     }
 }

@@ -194,7 +194,8 @@ TEST_F(WindowKeys, FunctionKeysToggleTheDrawing)
 TEST_F(WindowKeys, KeysWithoutAnActionAreReported)
 {
     start("reports");
-    for (const char* k : {"q", "Tab", "F11", "F25", "Home", "Prior", "Escape"})
+    // Delete gives character 127, the highest a switch can be bound to.
+    for (const char* k : {"q", "Tab", "F11", "F25", "Home", "Prior", "Escape", "Delete"})
         ASSERT_TRUE(key(k)) << k;
     finish();
     std::string err = program->err();
@@ -207,6 +208,8 @@ TEST_F(WindowKeys, KeysWithoutAnActionAreReported)
              "Unused Cursor key = -1\n",
              "Unused Cursor key = 4\n",
              "Keyboard input:  Control character (int=27) unmapped.\n",
+             "Keyboard input:  Character (char=\x7f,int=127) with no corresponding component "
+             "activation defined.\n",
          })
         EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
 }

@@ -1,6 +1,7 @@
 // The edges of the small-scale interface, one case per run, chosen by the
-// environment variable SSI_CASE: the widest probe row. A run that gets past
-// its case is ended by a PowerOn and Stop.
+// environment variable SSI_CASE: the widest probe row and keys that no key
+// press can give. A run that gets past its case is ended by a PowerOn and
+// Stop.
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -11,10 +12,24 @@
 void simnet()
 {
     SD at("ea", nullptr);
+    Signal o1(1, "o1"), p1(1, "p1"), w3(3, "w3"), w5(5, "w5");
     const std::map<std::string, std::function<void()>> cases = {
         {"row26", [&] { ProbeH(at, 26 * One, "w"); }},
         {"row27", [&] { ProbeH(at, 27 * One, "w"); }},
         {"row131", [&] { ProbeH(SD(at, "bc", nullptr), 131 * One, "w"); }},
+        {"switchHighBit", [&] { Switch(at, o1, '\xE9', Zero, "acc"); }},
+        {"switchReturn", [&] { Switch(at, o1, '\r', Zero, "ret"); }},
+        {"switchNul", [&] { Switch(at, o1, '\0', Zero, "rst"); }},
+        {"switchClimbsPast127", [&] { Switch(at, w5, '}', Zero, ""); }},
+        {"switchClimbsOutOfControl", [&] { Switch(at, w3, '\x1e', Zero, "up"); }},
+        {"pulserHighBit", [&] { Pulser(at, p1, '\xFF', 20, Zero); }},
+        {"pulserTab", [&] { Pulser(SD("ea", "ring"), p1, '\t', 20, Zero); }},
+        {"pressableEdges",
+         [&] {
+             Switch(at, o1, ' ', Zero, "");
+             Switch(at, w3, '}', Zero, "");
+             Pulser(at, p1, '\x7f', 20, Zero);
+         }},
     };
     const char* chosen = std::getenv("SSI_CASE");
     auto it = cases.find(chosen != nullptr ? chosen : "");
