@@ -17,7 +17,7 @@ PACKAGES = g++ cmake make libx11-dev
 TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool x11-apps iverilog \
                 libxtst-dev libxdamage-dev clang-format
 
-.PHONY: all setup setup-tests configure program everything run test bench clean
+.PHONY: all setup setup-tests program everything run test bench clean
 
 all: program
 
@@ -36,13 +36,18 @@ setup:
 setup-tests:
 	$(call install,$(PACKAGES) $(TEST_PACKAGES))
 
-configure:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# $(call configure,OFF|ON): make and make run leave out a part of the tests or
+# the benchmark whose packages are missing; make test and make bench need every
+# part, so a package that is installed yet not found stops them. Each target
+# passes its own choice, since the build folder would otherwise keep the last.
+configure = cmake -S . -B $(BUILD) -DKORVAT_ALL_PARTS=$(1) $(CMAKE_FLAGS)
 
-program: setup configure
+program: setup
+	$(call configure,OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target korvat-bin
 
-everything: setup-tests configure
+everything: setup-tests
+	$(call configure,ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: program
