@@ -116,11 +116,14 @@ void Windex::waitForEvent()
 {
     if (!display)
         return;
-    while (!done) {
+    for (;;) {
         if (XCheckWindowEvent(display, window, everyEvent, &event)) {
             XPutBackEvent(display, &event);
             return;
         }
+        // An error read by that look sets done, and nothing more may come.
+        if (done)
+            return;
         awaitServer();
     }
 }

@@ -14,6 +14,10 @@
 
 namespace {
 
+// What the builds of the two test circuits write before the run.
+const std::string basicCounts = "There are 4 components.\nThere are 3 signals.\n";
+const std::string busyCounts = "There are 2 components.\nThere are 3 signals.\n";
+
 class WindowOpen : public WindowSession {
 protected:
     void start(const std::string& title, const std::vector<std::string>& options,
@@ -29,6 +33,27 @@ protected:
         XWindowAttributes a;
         XGetWindowAttributes(x->display, window, &a);
         return a;
+    }
+
+    // Another run of a circuit in the session's server, titled with its label.
+    void startAgain(const std::string& label, const std::vector<std::string>& options,
+                    const std::string& circuit)
+    {
+        std::vector<std::string> argv{circuitPath(circuit)};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.insert(argv.end(), {"-W", label});
+        startProgram(argv, windowName(label));
+    }
+
+    // Xlib numbers a client's resources in the order they are made, and the
+    // program makes its cursors after its window: every id just above the
+    // window's is freed as a cursor, which frees the program's cursors and
+    // nothing else (the server refuses the ids of other kinds).
+    void freeProgramCursors()
+    {
+        for (XID id = window + 1; id <= window + 64; ++id)
+            XFreeCursor(x->display, id);
+        XSync(x->display, False);
     }
 
     // The title can be found before the size hints are set: wait for them.
@@ -114,25 +139,38 @@ TEST_F(WindowOpen, ColourOptions)
 
 TEST_F(WindowOpen, ProtocolErrorEndsTheRunAndIsTold)
 {
-    // With the time line on, every cycle of window_busy sends the time
-    // line's text and nothing else. The server is held while the window is
-    // destroyed, so the texts sent meanwhile are carried out after the
-    // destruction and fail; only the first failure is told.
-    start(windowName("error"), {"-t", "-W", "error"}, "window_busy");
-    // The time line shows (at 1/32 of the view) once the run is cycling.
-    ASSERT_TRUE(waitUntil([&] { return x->countColour(window, 32, 10, 120, 20, 0x000000) > 0; }));
-    XGrabServer(x->display);
-    XSync(x->display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    XDestroyWindow(x->display, window);
-    XUngrabServer(x->display);
-    XSync(x->display, False);
-    EXPECT_EQ(program->wait(), 1);
+    // Another client frees the program's cursors; the next button press
+    // sets the arrow cursor on the window again, and that request fails.
+    // Idle, the error may be read while the loop waits for the server; busy,
+    // the time line is drawn every cycle. A few runs of each, as the moment
+    // the error is read varies.
+    struct Case {
+        const char* circuit;
+        std::vector<std::string> options;
+        std::string counts;
+    } const cases[] = {
+        {"window_basic", {}, basicCounts},
+        {"window_busy", {"-t"}, busyCounts},
+    };
+    startServer();
+    if (IsSkipped())
+        return;
     char text[256];
-    XGetErrorText(x->display, BadDrawable, text, sizeof text);
-    EXPECT_EQ(program->err(), "There are 2 components.\nThere are 3 signals.\nX Window error: " +
-                                  std::string(text) + " (request code " +
-                                  std::to_string(X_ImageText8) + ")\n");
+    XGetErrorText(x->display, BadCursor, text, sizeof text);
+    const std::string told = "X Window error: " + std::string(text) + " (request code " +
+                             std::to_string(X_ChangeWindowAttributes) + ")\n";
+    for (const Case& c : cases)
+        for (int run = 0; run < 3; ++run) {
+            std::string label = "error" + std::string(c.circuit) + std::to_string(run);
+            SCOPED_TRACE(label);
+            startAgain(label, c.options, c.circuit);
+            freeProgramCursors();
+            ASSERT_TRUE(x->xdotool(
+                {"mousemove", "--window", std::to_string(window), "5", "5", "click", "1"}));
+            EXPECT_EQ(program->wait(), 1);
+            EXPECT_EQ(program->err(), c.counts + told);
+            program.reset();
+        }
 }
 
 TEST_F(WindowOpen, LostConnectionIsTold)
