@@ -251,6 +251,7 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     window =
         XCreateSimpleWindow(display, RootWindow(display, screen), hint.x, hint.y,
                             (unsigned)hint.width, (unsigned)hint.height, 5, foreground, background);
+    watchErrorsAbout(window);
     setCursor(0);
     XSetStandardProperties(display, window, windowName, labelString, None, nullptr, 0, &hint);
 
@@ -319,7 +320,8 @@ void Windex::waitUntilMapped()
     for (;;) {
         XEvent ignored;
         XCheckIfEvent(display, &ignored, noteMapping, reinterpret_cast<XPointer>(&scan));
-        windowGone = scan.destroyed;
+        if (scan.destroyed)
+            noteDestroyed();
         // An X error (which sets done) ends the wait as well.
         if (scan.mapped || scan.destroyed || done)
             return;
@@ -334,11 +336,30 @@ void Windex::awaitServer()
     poll(&connection, 1, -1);
 }
 
+void Windex::noteDestroyed()
+{
+    windowGone = true;
+    ownWindowIsDestroyed();
+}
+
+// The run may have ended on an error before its DestroyNotify was taken. A
+// destruction precedes in the server's stream every error it causes, so
+// once every reply is in, its DestroyNotify is queued.
+void Windex::lookForDestruction()
+{
+    XSync(display, False);
+    XEvent destroyed;
+    if (XCheckTypedWindowEvent(display, window, DestroyNotify, &destroyed))
+        noteDestroyed();
+}
+
 Windex::~Windex()
 {
     if (!display)
         return;
     XFreeGC(display, gc);
+    if (!windowGone)
+        lookForDestruction();
     if (!windowGone)
         XDestroyWindow(display, window);
     XCloseDisplay(display);

@@ -102,7 +102,7 @@ void Windex::checkEvent(int& eventType, int& keyChar)
     }
     case DestroyNotify:
         // Closed from outside: the run ends as by F10.
-        windowGone = true;
+        noteDestroyed();
         stopRun();
         break;
     default: break;

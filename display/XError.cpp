@@ -1,5 +1,8 @@
 // X errors: the first protocol error is kept and ends the run, to be told
 // once the window is closed; a lost connection ends the program at once.
+// When another client destroys the program's window, the requests that
+// still reach the window fail; those errors are part of that ending, which
+// is as quiet as F10's, and are not told.
 #include <cstdlib>
 #include <iostream>
 #include "Window.h"
@@ -8,20 +11,55 @@
 
 namespace {
 
-bool errorKept = false;
-char errorText[256];
-int errorRequest = 0;
+struct KeptError {
+    bool kept;
+    char text[256];
+    int request;
+};
+
+KeptError first;                // told unless the window was destroyed
+KeptError firstNotAboutWindow;  // told when it was
+Window ownWindow = None;
+bool ownWindowDestroyed = false;
+
+// A request on the program's window failed because the window is missing.
+bool isAboutOwnWindow(const XErrorEvent& error)
+{
+    return ownWindow != None && error.resourceid == ownWindow &&
+           (error.error_code == BadWindow || error.error_code == BadDrawable);
+}
+
+void keep(KeptError& k, Display* display, const XErrorEvent& error)
+{
+    if (k.kept)
+        return;
+    k.kept = true;
+    // XGetErrorText reads Xlib's own tables and sends no request.
+    XGetErrorText(display, error.error_code, k.text, sizeof k.text);
+    k.request = error.request_code;
+}
+
+[[noreturn]] void tell(const KeptError& k)
+{
+    std::cerr << "X Window error: " << k.text << " (request code " << k.request << ")" << std::endl;
+    std::exit(1);
+}
 
 }  // namespace
 
+void watchErrorsAbout(Window window) { ownWindow = window; }
+
+void ownWindowIsDestroyed() { ownWindowDestroyed = true; }
+
+// The DestroyNotify that precedes such an error in the server's stream may
+// still be unread in Xlib's queue here, and nothing may be sent from the
+// handler to look for it: the error is only sorted here, and whether the
+// window was destroyed is settled after the run.
 int catchError(Display* display, XErrorEvent* error)
 {
-    // XGetErrorText reads Xlib's own tables and sends no request.
-    if (!errorKept) {
-        errorKept = true;
-        XGetErrorText(display, error->error_code, errorText, sizeof errorText);
-        errorRequest = error->request_code;
-    }
+    keep(first, display, *error);
+    if (!isAboutOwnWindow(*error))
+        keep(firstNotAboutWindow, display, *error);
     stopRun();
     return 0;
 }
@@ -37,9 +75,7 @@ int catchIOError(Display*)
 
 void exitOnDisplayError()
 {
-    if (!errorKept)
-        return;
-    std::cerr << "X Window error: " << errorText << " (request code " << errorRequest << ")"
-              << std::endl;
-    std::exit(1);
+    const KeptError& told = ownWindowDestroyed ? firstNotAboutWindow : first;
+    if (told.kept)
+        tell(told);
 }

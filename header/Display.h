@@ -23,7 +23,8 @@ int anyWindowEvents();
 void waitForWindowEvents();
 
 // After the tear-down: an X protocol error met during the run is written
-// on standard error and ends the program with status 1.
+// on standard error and ends the program with status 1, unless it only
+// followed from the window's destruction by another client.
 void exitOnDisplayError();
 
 // The run's first picture: the schematic laid out and drawn whole, its

@@ -97,11 +97,17 @@ private:
     void openWindow(const char* windowName, const char* labelString);
     void waitUntilMapped();
     void awaitServer();
+    void noteDestroyed();
+    void lookForDestruction();
 };
 
 // X error handlers: a protocol error ends the run and is told after it; a
 // lost connection ends the program.
 int catchError(Display* display, XErrorEvent* error);
 [[noreturn]] int catchIOError(Display* display);
+// The program's window, and its destruction by another client: the errors
+// of the requests that reached the window after it are not told.
+void watchErrorsAbout(Window window);
+void ownWindowIsDestroyed();
 
 #endif

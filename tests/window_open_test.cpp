@@ -173,6 +173,54 @@ TEST_F(WindowOpen, ProtocolErrorEndsTheRunAndIsTold)
         }
 }
 
+TEST_F(WindowOpen, DestroyedByAnotherClientEndsTheRunAsF10)
+{
+    // The window destroyed with XDestroyWindow: the drawing requests that
+    // still reach it fail, and that is part of the same quiet ending. With
+    // the time line on, window_busy draws a text every cycle; with the
+    // server held while the window is destroyed, the texts sent meanwhile
+    // certainly fail. Without it, the window is destroyed as soon as it is
+    // mapped, while the first picture may still be drawn.
+    struct Case {
+        const char* name;
+        const char* circuit;
+        std::vector<std::string> options;
+        bool afterTimeLine;
+        bool grabbed;
+        std::string counts;
+    } const cases[] = {
+        {"timeline", "window_busy", {"-t"}, true, false, busyCounts},
+        {"grabbed", "window_busy", {"-t"}, true, true, busyCounts},
+        {"mapped", "window_basic", {}, false, false, basicCounts},
+    };
+    startServer();
+    if (IsSkipped())
+        return;
+    for (const Case& c : cases)
+        for (int run = 0; run < 3; ++run) {
+            std::string label = "destroyed" + std::string(c.name) + std::to_string(run);
+            SCOPED_TRACE(label);
+            startAgain(label, c.options, c.circuit);
+            // The time line shows (at 1/32 of the view) once the run is cycling.
+            if (c.afterTimeLine) {
+                ASSERT_TRUE(waitUntil(
+                    [&] { return x->countColour(window, 32, 10, 120, 20, 0x000000) > 0; }));
+            }
+            if (c.grabbed) {
+                XGrabServer(x->display);
+                XSync(x->display, False);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            XDestroyWindow(x->display, window);
+            if (c.grabbed)
+                XUngrabServer(x->display);
+            XSync(x->display, False);
+            EXPECT_EQ(program->wait(), 0);
+            EXPECT_EQ(program->err(), c.counts);
+            program.reset();
+        }
+}
+
 TEST_F(WindowOpen, LostConnectionIsTold)
 {
     // The client killed through its window, and the server ended.
@@ -236,9 +284,9 @@ TEST_F(WindowOpen, DestroyedWindowEndsTheRunAsF10)
 {
     // Without the time line nothing is drawn while the values stand still:
     // the window's destruction itself must end the run, halted and slowed
-    // down as well. A drawing sent after the destruction would fail, so the
-    // window is closed once the picture stands: the probe's pane at ZERO,
-    // or, halted, the first picture's last part, the sub-window frame.
+    // down as well, with no failed drawing to end it. So the window is
+    // closed once the picture stands: the probe's pane at ZERO, or, halted,
+    // the first picture's last part, the sub-window frame.
     struct Case {
         std::vector<std::string> options;
         bool halted;
