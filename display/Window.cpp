@@ -178,7 +178,8 @@ Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
       xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax), viewYe(planeMax),
       subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0), panState(0), lastPanX(0),
-      lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{}, windowGone(false)
+      lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{}, windowGone(false), wmProtocols(None),
+      wmDeleteWindow(None)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -254,6 +255,11 @@ void Windex::openWindow(const char* windowName, const char* labelString)
     watchErrorsAbout(window);
     setCursor(0);
     XSetStandardProperties(display, window, windowName, labelString, None, nullptr, 0, &hint);
+    // A window manager's close button then asks instead of killing the
+    // connection.
+    wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &wmDeleteWindow, 1);
 
     gc = XCreateGC(display, window, 0, nullptr);
     numClips = 0;

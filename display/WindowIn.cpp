@@ -10,9 +10,17 @@ namespace {
 
 const unsigned long keysymF1 = 0xFFBE, keysymF35 = 0xFFE0;
 const unsigned long keysymHome = 0xFF50, keysymLeft = 0xFF51, keysymBlockEnd = 0xFF5F;
-const long everyEvent = (1L << 25) - 1;
 
 int clampField(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// Every event of the window, in the order the server sent them: those of
+// the input mask and the client messages, which no mask selects. A
+// MappingNotify names no window, and extension events have none.
+Bool ofWindow(Display*, XEvent* e, XPointer window)
+{
+    return e->type != MappingNotify && e->type < GenericEvent &&
+           e->xany.window == *reinterpret_cast<Window*>(window);
+}
 
 }  // namespace
 
@@ -51,7 +59,7 @@ void Windex::checkEvent(int& eventType, int& keyChar)
     eventType = evNone;
     if (!display)
         return;
-    if (!XCheckWindowEvent(display, window, everyEvent, &event))
+    if (!XCheckIfEvent(display, &event, ofWindow, reinterpret_cast<XPointer>(&window)))
         return;
     switch (event.type) {
     case KeyPress: {
@@ -105,8 +113,18 @@ void Windex::checkEvent(int& eventType, int& keyChar)
         noteDestroyed();
         stopRun();
         break;
+    case ClientMessage:
+        // The window manager's close button: the run ends as by F10.
+        if (isCloseRequest(event.xclient))
+            stopRun();
+        break;
     default: break;
     }
+}
+
+bool Windex::isCloseRequest(const XClientMessageEvent& e) const
+{
+    return e.message_type == wmProtocols && e.format == 32 && Atom(e.data.l[0]) == wmDeleteWindow;
 }
 
 // An event taken to see whether one is pending goes back to the head of the
@@ -117,7 +135,7 @@ void Windex::waitForEvent()
     if (!display)
         return;
     for (;;) {
-        if (XCheckWindowEvent(display, window, everyEvent, &event)) {
+        if (XCheckIfEvent(display, &event, ofWindow, reinterpret_cast<XPointer>(&window))) {
             XPutBackEvent(display, &event);
             return;
         }

@@ -85,6 +85,8 @@ public:
 private:
     Cursor madeCursors[10];  // one font cursor per handle code, made on first use
     bool windowGone;         // destroyed by someone else: nothing may be sent to it
+    Atom wmProtocols;        // the window manager's messages to the window
+    Atom wmDeleteWindow;     // among them its close request
 
     float xScaleF(int x) const;
     float yScaleF(int y) const;
@@ -99,6 +101,7 @@ private:
     void awaitServer();
     void noteDestroyed();
     void lookForDestruction();
+    bool isCloseRequest(const XClientMessageEvent& e) const;
 };
 
 // X error handlers: a protocol error ends the run and is told after it; a

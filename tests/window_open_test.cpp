@@ -1,5 +1,6 @@
 // Opening the window: title, geometry and size hints, colours, no server,
-// and X errors and a lost connection ending the run.
+// and the endings that come from outside: X errors, a lost connection, the
+// window destroyed by another client and the window manager's close request.
 #include <gtest/gtest.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
@@ -53,6 +54,20 @@ protected:
     {
         for (XID id = window + 1; id <= window + 64; ++id)
             XFreeCursor(x->display, id);
+        XSync(x->display, False);
+    }
+
+    // A client message to the window, sent as a window manager sends one.
+    void sendProtocolMessage(const char* messageType, const char* protocol)
+    {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = window;
+        e.xclient.message_type = XInternAtom(x->display, messageType, False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(XInternAtom(x->display, protocol, False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x->display, window, False, NoEventMask, &e);
         XSync(x->display, False);
     }
 
@@ -219,6 +234,58 @@ TEST_F(WindowOpen, DestroyedByAnotherClientEndsTheRunAsF10)
             EXPECT_EQ(program->err(), c.counts);
             program.reset();
         }
+}
+
+TEST_F(WindowOpen, CloseRequestEndsTheRunAsF10)
+{
+    // The window manager reads the protocols the window takes part in and,
+    // for its close button, sends the close request as a client message.
+    // Running idle, halted (the wait for an event must see the message) and
+    // drawing every cycle.
+    struct Case {
+        const char* name;
+        const char* circuit;
+        std::vector<std::string> options;
+        std::string counts;
+    } const cases[] = {
+        {"idle", "window_basic", {}, basicCounts},
+        {"halted", "window_basic", {"-K", "3"}, basicCounts},
+        {"busy", "window_busy", {"-t"}, busyCounts},
+    };
+    startServer();
+    if (IsSkipped())
+        return;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAgain(std::string("close") + c.name, c.options, c.circuit);
+        Atom* protocols = nullptr;
+        int count = 0;
+        ASSERT_TRUE(XGetWMProtocols(x->display, window, &protocols, &count));
+        ASSERT_EQ(count, 1);
+        EXPECT_EQ(protocols[0], XInternAtom(x->display, "WM_DELETE_WINDOW", False));
+        XFree(protocols);
+        sendProtocolMessage("WM_PROTOCOLS", "WM_DELETE_WINDOW");
+        EXPECT_EQ(program->wait(), 0);
+        EXPECT_EQ(program->err(), c.counts);
+        program.reset();
+    }
+}
+
+TEST_F(WindowOpen, OtherClientMessagesLeaveTheRunGoing)
+{
+    // Another protocol of the window manager, and the close atom in a
+    // message of another type. The key sent after them is reported once
+    // they have been handled, and the run still goes on until F10.
+    start(windowName("messages"), {"-W", "messages"});
+    sendProtocolMessage("WM_PROTOCOLS", "WM_TAKE_FOCUS");
+    sendProtocolMessage("WM_CHANGE_STATE", "WM_DELETE_WINDOW");
+    ASSERT_TRUE(x->xdotool({"key", "z"}));
+    const std::string keyLine = "Keyboard input:  Character (char=z,int=122) with no corresponding "
+                                "component activation defined.\n";
+    EXPECT_TRUE(waitUntil([&] { return program->err().find(keyLine) != std::string::npos; }));
+    EXPECT_TRUE(program->running());
+    finish();
+    EXPECT_EQ(program->err(), basicCounts + keyLine);
 }
 
 TEST_F(WindowOpen, LostConnectionIsTold)
