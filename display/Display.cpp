@@ -8,6 +8,7 @@ namespace {
 
 // The layout's tree lives until the program ends.
 SchematicCell* schematicRoot = nullptr;
+bool firstPictureComplete = false;
 
 }  // namespace
 
@@ -17,6 +18,12 @@ void closeDisplay()
 {
     delete phaseFive;
     phaseFive = nullptr;
+}
+
+void closeDisplayWithoutMemory()
+{
+    if (phaseFive)
+        phaseFive->windexPointer->closeWithoutMemory();
 }
 
 bool windowOpen()
@@ -36,7 +43,10 @@ void layOutAndDrawSchematic()
     phaseFive->drawPicture(PhaseFive::withLines | PhaseFive::withSuperProbes |
                            PhaseFive::withFrame);
     phaseFive->superProbeCollect = 0;
+    firstPictureComplete = true;
 }
+
+bool firstPictureDrawn() { return firstPictureComplete; }
 
 void drawSelectedSuperProbes()
 {

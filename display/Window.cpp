@@ -3,6 +3,7 @@
 // sends inside X's 16-bit coordinates by clipping to a band just around the
 // window.
 #include <poll.h>
+#include <sys/socket.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -369,6 +370,15 @@ Windex::~Windex()
     if (!windowGone)
         XDestroyWindow(display, window);
     XCloseDisplay(display);
+}
+
+// Xlib's closing waits for a reply and reads what the server sent meanwhile,
+// and both take memory; ending the connection itself takes none, and the
+// server then destroys the window.
+void Windex::closeWithoutMemory()
+{
+    if (display)
+        shutdown(ConnectionNumber(display), SHUT_RDWR);
 }
 
 float Windex::xScaleF(int x) const

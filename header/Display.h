@@ -11,6 +11,9 @@
 // first at the end.
 void openDisplay();
 void closeDisplay();
+// With memory gone, the window taken off the screen without allocating; the
+// program ends next.
+void closeDisplayWithoutMemory();
 
 bool windowOpen();
 
@@ -30,6 +33,8 @@ void exitOnDisplayError();
 // The run's first picture: the schematic laid out and drawn whole, its
 // super probes recorded once for every later picture.
 void layOutAndDrawSchematic();
+// Whether that picture is complete, so that the run's cycles have begun.
+bool firstPictureDrawn();
 // A cycle's super probes, while they are selected.
 void drawSelectedSuperProbes();
 

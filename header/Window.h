@@ -40,6 +40,9 @@ public:
 
     explicit Windex(const char* labelString);
     ~Windex();
+    // Ends the connection, and so the window, when memory has run out; the
+    // program ends next, and nothing may be drawn any more.
+    void closeWithoutMemory();
     Windex(const Windex&) = delete;
     Windex& operator=(const Windex&) = delete;
 

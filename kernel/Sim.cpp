@@ -31,6 +31,27 @@ namespace {
     std::exit(1);
 }
 
+// Memory ran out while the run-time state or the display state was made:
+// no window is open yet. The line is written without allocating.
+[[noreturn]] void outOfMemoryStarting(const char* doing)
+{
+    std::cerr << "Out of memory " << doing << std::endl;
+    std::exit(1);
+}
+
+// Memory ran out in the run: in its first picture, or in a cycle. The window
+// is closed before the line is written.
+[[noreturn]] void outOfMemoryRunning()
+{
+    closeDisplayWithoutMemory();
+    if (firstPictureDrawn())
+        std::cerr << "Out of memory running at time " << phaseFour->time << " with "
+                  << phaseFour->skewHeap.getLength() << " events queued" << std::endl;
+    else
+        std::cerr << "Out of memory laying out the schematic" << std::endl;
+    std::exit(1);
+}
+
 }
 
 void Sim(int argc, char** argv, void (*build)())
@@ -52,13 +73,27 @@ void Sim(int argc, char** argv, void (*build)())
     } catch (const std::bad_alloc&) {
         outOfMemory();
     }
-    phaseFour = new PhaseFour;
-    openDisplay();
+    try {
+        phaseFour = new PhaseFour;
+    } catch (const std::bad_alloc&) {
+        outOfMemoryStarting("building the event queue");
+    }
+    try {
+        openDisplay();
+    } catch (const std::bad_alloc&) {
+        outOfMemoryStarting("opening the display");
+    }
     if (zFlagSet)
         zoomStartView(zSetXa, zSetYa, zSetXb, zSetYb);
 
-    if (!earlyExitFlag)
-        phaseFour->run();
+    // A try around the whole run costs the cycles nothing.
+    if (!earlyExitFlag) {
+        try {
+            phaseFour->run();
+        } catch (const std::bad_alloc&) {
+            outOfMemoryRunning();
+        }
+    }
 
     closeDisplay();
     if (phaseFour) {

@@ -91,7 +91,7 @@ leftout both "$xtst $xdamage" '^window_lines_record_test$' \
 leftout benchmark "$benchmark" '^(sim_bench|bench_pipe)$' \
     "Google Benchmark not found: sim_bench is not built (make test installs libbenchmark-dev)"
 # Without GoogleTest no test is built and make has no test target.
-leftout gtest "$gtest" '^(test|testsupport|tc_.*|.*_test)$' \
+leftout gtest "$gtest" '^(test|testsupport|fail_allocations|tc_.*|.*_test)$' \
     "GoogleTest not found: no tests are built (make test installs libgtest-dev)"
 
 for pid in $pids; do
