@@ -1,5 +1,6 @@
 #include "VerilogWriter.h"
 
+#include "OutputDelays.h"
 #include "StimulusTiming.h"
 #include "Vectors.h"
 
@@ -39,7 +40,8 @@ void writeVerilogNetlist(std::ostream& out, const Netlist& netlist)
         out << "  wire " << nets[g.output] << ";\n";
     int number = 0;
     for (const NetGate& g : netlist.gates) {
-        out << "  " << primitive(g.kind) << " #10 g" << number++ << " (" << nets[g.output];
+        out << "  " << primitive(g.kind) << " #" << smallScaleDelays.lazy << " g" << number++
+            << " (" << nets[g.output];
         for (int in : g.inputs)
             out << ", " << nets[in];
         out << ");\n";

@@ -1,8 +1,9 @@
 // The netlist as Verilog for Icarus: a gate-level module, every gate a
-// primitive of any width with delay 10, and a test bench that applies the vectors with
-// the netlist circuit's timing (StimulusTiming.h) and prints each vector's
-// outputs as the netlist circuit does: "out " and the hexadecimal digits,
-// the first output most significant.
+// primitive of any width with the small-scale lazy delay (OutputDelays.h),
+// and a test bench that applies the vectors with the netlist circuit's
+// timing (StimulusTiming.h) and prints each vector's outputs as the netlist
+// circuit does: "out " and the hexadecimal digits, the first output most
+// significant.
 #ifndef BENCH_VERILOG_WRITER_H
 #define BENCH_VERILOG_WRITER_H
 

@@ -6,16 +6,9 @@
 #include "Ph4.h"
 #include "RTSigSup.h"
 #include "msiPins.h"
+#include "msiDrive.h"
 #include "msiEdge.h"
 #include "msiRT.h"
-
-static const int quickTime = 13;
-static const int lazyTime = 17;
-
-static inline void drive(int cind, int k, SignalValue v)
-{
-    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime, lazyTime);
-}
 
 static void driveAll(int cind, SignalValue v)
 {

@@ -4,15 +4,8 @@
 #include "Ph4.h"
 #include "RTSigSup.h"
 #include "msiPins.h"
+#include "msiDrive.h"
 #include "msiRT.h"
-
-static const int quickTime = 13;
-static const int lazyTime = 17;
-
-static inline void drive(int cind, int k, SignalValue v)
-{
-    phaseFour->signalTransition(phaseTwo->outputs[cind][k], v, quickTime, lazyTime);
-}
 
 // Ripple-carry sum modulo 2^w; two equal operand bits decide the carry
 // whatever the third is.

@@ -5,6 +5,7 @@
 #include "Ph2.h"
 #include "Ph3.h"
 #include "Ph4.h"
+#include "OutputDelays.h"
 #include "RTSigSup.h"
 #include "RunTime.h"
 #include "cmdLine.h"
@@ -12,12 +13,11 @@
 #include "msiPins.h"
 #include "ssiRT.h"
 
-static const int quickTime = 7;
-static const int lazyTime = 10;
-
+// Every small-scale component drives output pin 0 alone.
 static inline void drive(int cind, SignalValue v)
 {
-    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
+    phaseFour->signalTransition(phaseTwo->outputs[cind][0], v, smallScaleDelays.quick,
+                                smallScaleDelays.lazy);
 }
 
 // ONE and ZERO swap; every other value becomes XXX.
@@ -108,7 +108,8 @@ void tsb(int cind)
 {
     SignalValue in = dataPin(cind, 0);
     SignalValue v = controlPin(cind, 0) == ONE && (in == ZERO || in == ONE) ? in : HIZ;
-    phaseFour->tsbSignalTransition(cind, phaseTwo->outputs[cind][0], v, quickTime, lazyTime);
+    phaseFour->tsbSignalTransition(cind, phaseTwo->outputs[cind][0], v, smallScaleDelays.quick,
+                                   smallScaleDelays.lazy);
 }
 
 // The sources keep the wire number of their init bit as the last integer

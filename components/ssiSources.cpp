@@ -4,7 +4,7 @@
 #include <string>
 #include "Ph1.h"
 #include "addStCmp.h"
-#include "Transit.h"
+#include "OutputDelays.h"
 #include "iconData.h"
 #include "ssiFatal.h"
 #include "ssiRT.h"

@@ -1,21 +1,16 @@
 // Evaluators of the memories. A multi-port memory keeps its words packed in
-// its 32-bit variables and queues its read results itself, 10 time units
+// its 32-bit variables and queues its read results itself, memoryReadDelay
 // ahead, past the transition scheduling; the ROM drives through it.
 #include <cstdint>
 #include <iostream>
 #include "Ph2.h"
 #include "Ph4.h"
+#include "OutputDelays.h"
 #include "RTSigSup.h"
 #include "msiPins.h"
 #include "msiEdge.h"
 #include "msiRT.h"
 #include "vlsiRT.h"
-
-static const int quickTime = 17;
-static const int lazyTime = 23;
-
-// Read results reach the outputs this long after the evaluation.
-static const int readDelay = 10;
 
 // Values packed in one 32-bit store word.
 static const int valuesPerStoreWord = 16;
@@ -43,8 +38,8 @@ static void reportIndeterminateWrite(int cind)
 // Queues the value of bit b of read port r.
 static void queueRead(int cind, int r, int w, int b, SignalValue v)
 {
-    phaseFour->skewHeap.add(
-        Event(phaseFour->time + readDelay, signalChange, phaseTwo->outputs[cind][r * w + b], v));
+    phaseFour->skewHeap.add(Event(phaseFour->time + memoryReadDelay, signalChange,
+                                  phaseTwo->outputs[cind][r * w + b], v));
 }
 
 void multiPortRam(int cind)
@@ -112,6 +107,7 @@ void rom(int cind)
         SignalValue v = XXX;
         if (word)
             v = (word[bytesPerWord - 1 - b / 8] >> (b % 8)) & 1 ? ONE : ZERO;
-        phaseFour->signalTransition(phaseTwo->outputs[cind][b], v, quickTime, lazyTime);
+        phaseFour->signalTransition(phaseTwo->outputs[cind][b], v, largeScaleDelays.quick,
+                                    largeScaleDelays.lazy);
     }
 }

@@ -4,7 +4,8 @@
 #include <map>
 #include "Ph2.h"
 #include "Ph3.h"
-#include "Transit.h"
+#include "Ph4.h"
+#include "OutputDelays.h"
 #include "Counters.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Combinational blocks over constant inputs, and the output devices' text.
 #include <gtest/gtest.h>
+#include "OutputDelays.h"
 #include "msi_lines.h"
 
 using namespace msiTest;
@@ -8,7 +9,10 @@ namespace {
 
 // A combinational output requested the value of letter v at time 0, as its
 // probe shows it.
-std::vector<std::string> settled(char v) { return modelled({{0, valueName(v)}}, 13, 17); }
+std::vector<std::string> settled(char v)
+{
+    return modelled({{0, valueName(v)}}, mediumScaleDelays.quick, mediumScaleDelays.lazy);
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Memories run headless: read ports put their words on the outputs 10
 // units after every evaluation without intermediate values; the ROM drives
-// through the transition table with delays 17 and 23.
+// through the transition table with the large-scale delays.
 #include <gtest/gtest.h>
+#include "OutputDelays.h"
 #include "msi_lines.h"
 
 using namespace msiTest;
@@ -87,7 +88,8 @@ TEST(VlsiMemory, RomWords)
                                           : (rd.second >> b) & 1 ? "ONE"
                                                                  : "ZERO"});
         std::string probe = "word[" + std::to_string(b) + "]";
-        EXPECT_EQ(h[probe], modelled(requests, 17, 23)) << probe;
+        EXPECT_EQ(h[probe], modelled(requests, largeScaleDelays.quick, largeScaleDelays.lazy))
+            << probe;
     }
     EXPECT_EQ(reports(r.err), std::vector<std::string>{});
 }
