@@ -29,6 +29,10 @@ const char bar_color_UNINITIALIZED[] = "#FFFFFF";
 const char bar_color_XXX[] = "#FF8C00";
 const char bar_color_HIZ[] = "#FFEBCD";
 
+// The window's size when the geometry (-g) gives none, and where it goes.
+const int defaultWidth = 1025, defaultHeight = 825;
+const int defaultX = 100, defaultY = 25;
+
 // Drawing is clipped to the window plus this margin on every side, so
 // clipped outlines put their false edges out of sight.
 const long long clipMargin = 16;
@@ -177,10 +181,10 @@ int clampToView(float f)
 
 Windex::Windex(const char* labelString)
     : display(nullptr), window(0), gc(nullptr), screen(0), foreground(0), background(0), subwin(0),
-      xPixels(1025), yPixels(825), viewXs(0), viewYs(0), viewXe(planeMax), viewYe(planeMax),
-      subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0), panState(0), lastPanX(0),
-      lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{}, windowGone(false), wmProtocols(None),
-      wmDeleteWindow(None)
+      xPixels(defaultWidth), yPixels(defaultHeight), viewXs(0), viewYs(0), viewXe(planeMax),
+      viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0),
+      panState(0), lastPanX(0), lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{},
+      windowGone(false), wmProtocols(None), wmDeleteWindow(None)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -232,14 +236,17 @@ void Windex::openWindow(const char* windowName, const char* labelString)
         colorFailure("subwindow");
     subwin = subPixel ^ background;
 
+    char defaultGeometry[48];
+    std::snprintf(defaultGeometry, sizeof defaultGeometry, "%dx%d+%d+%d", defaultWidth,
+                  defaultHeight, defaultX, defaultY);
     int gx = 0, gy = 0, gw = 0, gh = 0;
-    int mask = XGeometry(display, screen, XW_geometry, "1025x825+100+25", 5, 1, 1, 0, 0, &gx, &gy,
-                         &gw, &gh);
+    int mask =
+        XGeometry(display, screen, XW_geometry, defaultGeometry, 5, 1, 1, 0, 0, &gx, &gy, &gw, &gh);
     // A zero size would make the window request fail; X takes at most 32767.
     if (gw < 1 || gw > 32767)
-        gw = 1025;
+        gw = defaultWidth;
     if (gh < 1 || gh > 32767)
-        gh = 825;
+        gh = defaultHeight;
     hint.x = gx;
     hint.y = gy;
     hint.width = gw;

@@ -1,7 +1,8 @@
-// The window object: the X connection, colours, graphics contexts, the view
-// that maps schematic coordinates onto pixels, the sub-window, the mouse
-// state, the drawing primitives and the reading of window events. Without a
-// display every primitive does nothing.
+// The window object: the X connection, colours, the foreground graphics
+// context (those of the value fills and of bold lines are Window.cpp's
+// own), the view that maps schematic coordinates onto pixels, the
+// sub-window, the mouse state, the drawing primitives and the reading of
+// window events. Without a display every primitive does nothing.
 #ifndef WINDOW_H
 #define WINDOW_H
 

@@ -1,4 +1,6 @@
-// Option globals, written by commandLine before the circuit is built.
+// Option globals, written by commandLine before the circuit is built. Two
+// also change during the run: F6 toggles displayTimeFlag (the time line)
+// and F7 connectMuxOnlyFlag (lines into multiplexers only).
 #ifndef CMDLINE_H
 #define CMDLINE_H
 
