@@ -12,17 +12,6 @@
 // largest queue; a node is half a cache line.
 class SkewHeap {
 public:
-    struct Node {
-        uint64_t time;
-        Node* left;
-        Node* right;
-        int signalSerialNumber;
-        SignalValue sigValue;
-    };
-
-    Node* root;
-    int length;
-
     SkewHeap();
     SkewHeap(const SkewHeap&) = delete;
     SkewHeap& operator=(const SkewHeap&) = delete;
@@ -47,14 +36,34 @@ public:
     {
         return Event(root->time, signalChange, root->signalSerialNumber, root->sigValue);
     }
+    // What the run loop asks of the queue for every event: the earliest
+    // time, then the event itself, taken out. Only while it is not empty.
+    uint64_t earliestTime() const { return root->time; }
+    Event pop()
+    {
+        const Event earliest = min();
+        removeMin();
+        return earliest;
+    }
     int isEmpty() const { return root == nullptr ? 1 : 0; }
     int getLength() const { return length; }
-    static Node* merge(Node* h1, Node* h2);
     void print() const;
-    void traverse(const Node* p) const;
 
 private:
+    struct Node {
+        uint64_t time;
+        Node* left;
+        Node* right;
+        int signalSerialNumber;
+        SignalValue sigValue;
+    };
+
+    Node* root;
+    int length;
     NodeBlocks<Node, &Node::left> nodes;  // spare nodes chained through their left links
+
+    static Node* merge(Node* h1, Node* h2);
+    void traverse(const Node* p) const;
 };
 
 #endif

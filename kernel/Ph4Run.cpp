@@ -72,11 +72,11 @@ bool applyEarliestEvents(PhaseFour& p4)
     PhaseThree& p3 = *phaseThree;
     if (queue.isEmpty())
         return false;
-    const uint64_t now = p4.time = queue.root->time;
+    const uint64_t now = p4.time = queue.earliestTime();
     do {
-        const int s = queue.root->signalSerialNumber;
-        const SignalValue v = queue.root->sigValue;
-        queue.removeMin();
+        const Event e = queue.pop();
+        const int s = e.signalSerialNumber;
+        const SignalValue v = e.sigValue;
         if (v != p3.currentSignals[s]) {
             p3.currentSignals[s] = v;
             ++kernelCounters.appliedChanges;
@@ -85,7 +85,7 @@ bool applyEarliestEvents(PhaseFour& p4)
             for (int k = 0; k < n; ++k)
                 p3.activate(list[k]);
         }
-    } while (!queue.isEmpty() && queue.root->time == now);
+    } while (!queue.isEmpty() && queue.earliestTime() == now);
     return !p3.componentsActivated.isEmpty();
 }
 

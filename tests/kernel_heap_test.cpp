@@ -11,15 +11,35 @@ struct Added {
     char name;  // carried in the wire number
 };
 
+void fill(SkewHeap& heap, const std::vector<Added>& added)
+{
+    for (const Added& a : added)
+        heap.add(Event(a.time, signalChange, a.name, ONE));
+}
+
 std::string releaseOrder(const std::vector<Added>& added)
 {
     SkewHeap heap;
-    for (const Added& a : added)
-        heap.add(Event(a.time, signalChange, a.name, ONE));
+    fill(heap, added);
     std::string order;
     while (!heap.isEmpty()) {
         order += static_cast<char>(heap.min().signalSerialNumber);
         heap.removeMin();
+    }
+    return order;
+}
+
+// The same, the way the run loop takes events: the earliest time, then pop.
+std::string popOrder(const std::vector<Added>& added)
+{
+    SkewHeap heap;
+    fill(heap, added);
+    std::string order;
+    while (!heap.isEmpty()) {
+        const uint64_t earliest = heap.earliestTime();
+        const Event e = heap.pop();
+        EXPECT_EQ(e.time, earliest);
+        order += static_cast<char>(e.signalSerialNumber);
     }
     return order;
 }
@@ -46,8 +66,10 @@ TEST(KernelHeap, ReleaseOrderFollowsTheMergeRule)
         {{{1, 'a'}, {big, 'b'}}, "ab"},
         {{{3, 'a'}, {1, 'b'}, {2, 'c'}}, "bca"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(releaseOrder(c.added), c.expected);
+        EXPECT_EQ(popOrder(c.added), c.expected);
+    }
 }
 
 TEST(KernelHeap, LengthCountsEveryEventAndMinIsACopy)
@@ -66,6 +88,25 @@ TEST(KernelHeap, LengthCountsEveryEventAndMinIsACopy)
     EXPECT_EQ(heap.getLength(), 2);
     EXPECT_EQ(heap.min().time, 6u);
     EXPECT_EQ(heap.isEmpty(), 0);
+}
+
+TEST(KernelHeap, PopHandsOverTheEarliestEventAndTakesItOut)
+{
+    SkewHeap heap;
+    heap.add(Event(9, signalChange, 4, ZERO));
+    heap.add(Event(3, signalChange, 5, HIZ));
+    heap.add(Event(6, signalChange, 6, XXX));
+    EXPECT_EQ(heap.earliestTime(), 3u);
+    const Event first = heap.pop();
+    EXPECT_EQ(first.time, 3u);
+    EXPECT_EQ(first.signalSerialNumber, 5);
+    EXPECT_EQ(first.sigValue, HIZ);
+    EXPECT_EQ(heap.getLength(), 2);
+    EXPECT_EQ(heap.earliestTime(), 6u);
+    EXPECT_EQ(heap.pop().sigValue, XXX);
+    EXPECT_EQ(heap.pop().sigValue, ZERO);
+    EXPECT_EQ(heap.isEmpty(), 1);
+    EXPECT_EQ(heap.getLength(), 0);
 }
 
 TEST(KernelHeap, LongQueueLeavesInTimeOrder)
