@@ -3,6 +3,7 @@
 // When another client destroys the program's window, the requests that
 // still reach the window fail; those errors are part of that ending, which
 // is as quiet as F10's, and are not told.
+#include <X11/Xproto.h>
 #include <cstdlib>
 #include <iostream>
 #include "Window.h"
@@ -60,6 +61,10 @@ int catchError(Display* display, XErrorEvent* error)
     keep(first, display, *error);
     if (!isAboutOwnWindow(*error))
         keep(firstNotAboutWindow, display, *error);
+    // The tear-down's own destruction of the window can only fail when
+    // another client destroyed it after the tear-down last looked.
+    else if (error->request_code == X_DestroyWindow)
+        ownWindowDestroyed = true;
     stopRun();
     return 0;
 }

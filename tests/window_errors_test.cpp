@@ -61,6 +61,7 @@ TEST(WindowErrors, OnlyErrorsAboutTheDestroyedWindowGoUntold)
     const Error gc{ownWindow + 6, BadGC, X_ImageText8};
     const Error otherWindow{ownWindow + 1, BadWindow, X_ClearArea};
     const Error match{ownWindow, BadMatch, X_PolyFillRectangle};
+    const Error ownDestroy{ownWindow, BadWindow, X_DestroyWindow};
     struct Case {
         const char* name;
         std::vector<Error> errors;
@@ -76,6 +77,12 @@ TEST(WindowErrors, OnlyErrorsAboutTheDestroyedWindowGoUntold)
         {"the window named in an error of another kind", {match}, true, 1, &match},
         {"two errors without a destruction", {cursor, gc}, false, 1, &cursor},
         {"two errors after the destruction", {text, gc, cursor}, true, 1, &gc},
+        {"the tear-down's destruction failing, unseen before",
+         {text, ownDestroy},
+         false,
+         0,
+         nullptr},
+        {"a freed GC, then the tear-down's destruction failing", {gc, ownDestroy}, false, 1, &gc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
