@@ -14,8 +14,8 @@ constexpr OutputDelays smallScaleDelays{7, 10};
 
 // The sources' timed edges: a given delay plus these (the alternative form
 // of a request, altSignalTransition).
-const int defaultQuickTimeDelta = 4;
-const int defaultLazyTimeDelta = 9;
+constexpr int defaultQuickTimeDelta = 4;
+constexpr int defaultLazyTimeDelta = 9;
 
 // Flip-flops, registers, counters and the combinational blocks.
 constexpr OutputDelays mediumScaleDelays{13, 17};

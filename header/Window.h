@@ -2,7 +2,9 @@
 // context (those of the value fills and of bold lines are Window.cpp's
 // own), the view that maps schematic coordinates onto pixels, the
 // sub-window, the mouse state, the drawing primitives and the reading of
-// window events. Without a display every primitive does nothing.
+// window events, the window manager's close request among them, and what
+// the X errors need to know of the window's destruction. Without a display
+// every primitive does nothing.
 #ifndef WINDOW_H
 #define WINDOW_H
 
