@@ -184,7 +184,7 @@ Windex::Windex(const char* labelString)
       xPixels(defaultWidth), yPixels(defaultHeight), viewXs(0), viewYs(0), viewXe(planeMax),
       viewYe(planeMax), subWinXs(0), subWinYs(0), subWinXe(0), subWinYe(0), numClips(0),
       panState(0), lastPanX(0), lastPanY(0), viewXlast(0), viewYlast(0), madeCursors{},
-      windowGone(false), wmProtocols(None), wmDeleteWindow(None)
+      wmProtocols(None), wmDeleteWindow(None)
 {
     std::memset(&hint, 0, sizeof hint);
     std::memset(&event, 0, sizeof event);
@@ -335,7 +335,7 @@ void Windex::waitUntilMapped()
         XEvent ignored;
         XCheckIfEvent(display, &ignored, noteMapping, reinterpret_cast<XPointer>(&scan));
         if (scan.destroyed)
-            noteDestroyed();
+            ownWindowIsDestroyed();
         // An X error (which sets done) ends the wait as well.
         if (scan.mapped || scan.destroyed || done)
             return;
@@ -350,31 +350,14 @@ void Windex::awaitServer()
     poll(&connection, 1, -1);
 }
 
-void Windex::noteDestroyed()
-{
-    windowGone = true;
-    ownWindowIsDestroyed();
-}
-
-// The run may have ended on an error before its DestroyNotify was taken. A
-// destruction precedes in the server's stream every error it causes, so
-// once every reply is in, its DestroyNotify is queued.
-void Windex::lookForDestruction()
-{
-    XSync(display, False);
-    XEvent destroyed;
-    if (XCheckTypedWindowEvent(display, window, DestroyNotify, &destroyed))
-        noteDestroyed();
-}
-
 Windex::~Windex()
 {
     if (!display)
         return;
     XFreeGC(display, gc);
-    if (!windowGone)
-        lookForDestruction();
-    if (!windowGone)
+    // Destroyed by another client with its DestroyNotify still unread, the
+    // window makes this request fail, and the error handler learns so.
+    if (!ownWindowWasDestroyed())
         XDestroyWindow(display, window);
     XCloseDisplay(display);
 }

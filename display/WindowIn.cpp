@@ -110,7 +110,7 @@ void Windex::checkEvent(int& eventType, int& keyChar)
     }
     case DestroyNotify:
         // Closed from outside: the run ends as by F10.
-        noteDestroyed();
+        ownWindowIsDestroyed();
         stopRun();
         break;
     case ClientMessage:

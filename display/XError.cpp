@@ -52,17 +52,20 @@ void watchErrorsAbout(Window window) { ownWindow = window; }
 
 void ownWindowIsDestroyed() { ownWindowDestroyed = true; }
 
+bool ownWindowWasDestroyed() { return ownWindowDestroyed; }
+
 // The DestroyNotify that precedes such an error in the server's stream may
 // still be unread in Xlib's queue here, and nothing may be sent from the
-// handler to look for it: the error is only sorted here, and whether the
-// window was destroyed is settled after the run.
+// handler to look for it: the error is only sorted here. Whether the window
+// was destroyed is settled by that event or, at the latest, by the
+// tear-down's own destruction of the window, which then fails.
 int catchError(Display* display, XErrorEvent* error)
 {
     keep(first, display, *error);
     if (!isAboutOwnWindow(*error))
         keep(firstNotAboutWindow, display, *error);
-    // The tear-down's own destruction of the window can only fail when
-    // another client destroyed it after the tear-down last looked.
+    // The tear-down's own destruction of the window fails only when another
+    // client destroyed it first.
     else if (error->request_code == X_DestroyWindow)
         ownWindowDestroyed = true;
     stopRun();

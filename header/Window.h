@@ -90,7 +90,6 @@ public:
 
 private:
     Cursor madeCursors[10];  // one font cursor per handle code, made on first use
-    bool windowGone;         // destroyed by someone else: nothing may be sent to it
     Atom wmProtocols;        // the window manager's messages to the window
     Atom wmDeleteWindow;     // among them its close request
 
@@ -105,8 +104,6 @@ private:
     void openWindow(const char* windowName, const char* labelString);
     void waitUntilMapped();
     void awaitServer();
-    void noteDestroyed();
-    void lookForDestruction();
     bool isCloseRequest(const XClientMessageEvent& e) const;
 };
 
@@ -115,8 +112,10 @@ private:
 int catchError(Display* display, XErrorEvent* error);
 [[noreturn]] int catchIOError(Display* display);
 // The program's window, and its destruction by another client: the errors
-// of the requests that reached the window after it are not told.
+// of the requests that reached the window after it are not told, and
+// nothing more is sent to it.
 void watchErrorsAbout(Window window);
 void ownWindowIsDestroyed();
+bool ownWindowWasDestroyed();
 
 #endif

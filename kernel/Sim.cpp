@@ -31,9 +31,9 @@ namespace {
     std::exit(1);
 }
 
-// Memory ran out while the run-time state or the display state was made:
-// no window is open yet. The line is written without allocating.
-[[noreturn]] void outOfMemoryStarting(const char* doing)
+// Memory ran out while doing what the line names, with no window open. The
+// line is written without allocating.
+[[noreturn]] void outOfMemoryDoing(const char* doing)
 {
     std::cerr << "Out of memory " << doing << std::endl;
     std::exit(1);
@@ -48,7 +48,7 @@ namespace {
         std::cerr << "Out of memory running at time " << phaseFour->time << " with "
                   << phaseFour->skewHeap.getLength() << " events queued" << std::endl;
     else
-        std::cerr << "Out of memory laying out the schematic" << std::endl;
+        outOfMemoryDoing("laying out the schematic");
     std::exit(1);
 }
 
@@ -76,12 +76,12 @@ void Sim(int argc, char** argv, void (*build)())
     try {
         phaseFour = new PhaseFour;
     } catch (const std::bad_alloc&) {
-        outOfMemoryStarting("building the event queue");
+        outOfMemoryDoing("building the event queue");
     }
     try {
         openDisplay();
     } catch (const std::bad_alloc&) {
-        outOfMemoryStarting("opening the display");
+        outOfMemoryDoing("opening the display");
     }
     if (zFlagSet)
         zoomStartView(zSetXa, zSetYa, zSetXb, zSetYb);

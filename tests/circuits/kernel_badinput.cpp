@@ -2,17 +2,14 @@
 // and lengths that do not fit an int. One case per run, chosen by the
 // environment variable KERNEL_CASE.
 #include <climits>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <string>
+#include "ChosenCase.h"
 #include "Sim.h"
 #include "addStCmp.h"
 
 void simnet()
 {
     const Signal none(0, "UnNamed");
-    const std::map<std::string, std::function<void()>> cases = {
+    const CircuitCases cases = {
         // Undriven, so the connectivity check names every wire.
         {"nullName",
          [&] {
@@ -73,8 +70,5 @@ void simnet()
              (a - b);
          }},
     };
-    const char* chosen = std::getenv("KERNEL_CASE");
-    auto it = cases.find(chosen ? chosen : "");
-    if (it != cases.end())
-        it->second();
+    buildChosenCase("KERNEL_CASE", cases);
 }

@@ -2,10 +2,8 @@
 // address space so that the allocation fails at once. One case per run,
 // chosen by the environment variable MEMORY_CASE.
 #include <climits>
-#include <cstdlib>
-#include <functional>
-#include <map>
 #include <string>
+#include "ChosenCase.h"
 #include "Sim.h"
 #include "Ph2.h"
 #include "Ph3.h"
@@ -34,7 +32,7 @@ void flood(int cind)
 
 void simnet()
 {
-    const std::map<std::string, std::function<void()>> cases = {
+    const CircuitCases cases = {
         {"bundle", [] { Signal w(INT_MAX, "w"); }},
         {"replication", [] { Signal copies = INT_MAX * One; }},
         // One read and one write port of 31 address bits: the store takes
@@ -66,8 +64,5 @@ void simnet()
                                   Signal(0, "UnNamed"), o);
          }},
     };
-    const char* chosen = std::getenv("MEMORY_CASE");
-    auto it = cases.find(chosen ? chosen : "");
-    if (it != cases.end())
-        it->second();
+    buildChosenCase("MEMORY_CASE", cases);
 }

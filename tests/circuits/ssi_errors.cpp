@@ -2,10 +2,7 @@
 // per run, chosen by the environment variable SSI_CASE. A run that gets past
 // its case is ended by a PowerOn and Stop.
 #include <climits>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <string>
+#include "ChosenCase.h"
 #include "Signal.h"
 #include "Schmtc.h"
 
@@ -15,7 +12,7 @@ void simnet()
     Signal none(0, "UnNamed"), a1(1, "a1"), b1(1, "b1"), o1(1, "o1");
     Signal a2(2, "a2"), b2(2, "b2"), o2(2, "o2"), a3(3, "a3"), o3(3, "o3");
     Signal a4(4, "a4"), a5(5, "a5"), a7(7, "a7"), a9(9, "a9"), a16(16, "a16");
-    const std::map<std::string, std::function<void()>> cases = {
+    const CircuitCases cases = {
         {"tsb", [&] { Tsb(at, a2, b1, o1); }},
         {"tsbControl", [&] { Tsb(at, a1, none, o1); }},
         {"andEmptyOut", [&] { And(at, a4, none); }},
@@ -58,10 +55,7 @@ void simnet()
         {"clockHugePeriod", [&] { Clock(at, o1, 30, 20, INT_MAX - 8, Zero); }},
         {"clockLongest", [&] { Clock(at, o1, 30, 20, INT_MAX - 9, Zero); }},
     };
-    const char* chosen = std::getenv("SSI_CASE");
-    auto it = cases.find(chosen != nullptr ? chosen : "");
-    if (it != cases.end())
-        it->second();
+    buildChosenCase("SSI_CASE", cases);
     Signal finish(1, "finish");
     PowerOn(SD("fa", nullptr), finish, 10, Zero);
     Stop(SD("fb", nullptr), finish);

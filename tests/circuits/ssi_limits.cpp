@@ -2,10 +2,7 @@
 // environment variable SSI_CASE: the widest probe row and keys that no key
 // press can give. A run that gets past its case is ended by a PowerOn and
 // Stop.
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <string>
+#include "ChosenCase.h"
 #include "Signal.h"
 #include "Schmtc.h"
 
@@ -13,7 +10,7 @@ void simnet()
 {
     SD at("ea", nullptr);
     Signal o1(1, "o1"), p1(1, "p1"), w3(3, "w3"), w5(5, "w5");
-    const std::map<std::string, std::function<void()>> cases = {
+    const CircuitCases cases = {
         {"row26", [&] { ProbeH(at, 26 * One, "w"); }},
         {"row27", [&] { ProbeH(at, 27 * One, "w"); }},
         {"row131", [&] { ProbeH(SD(at, "bc", nullptr), 131 * One, "w"); }},
@@ -31,10 +28,7 @@ void simnet()
              Pulser(at, p1, '\x7f', 20, Zero);
          }},
     };
-    const char* chosen = std::getenv("SSI_CASE");
-    auto it = cases.find(chosen != nullptr ? chosen : "");
-    if (it != cases.end())
-        it->second();
+    buildChosenCase("SSI_CASE", cases);
     Signal finish(1, "finish");
     PowerOn(SD("fa", nullptr), finish, 10, Zero);
     Stop(SD("fb", nullptr), finish);
